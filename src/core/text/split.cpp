@@ -1,0 +1,119 @@
+#include "text/split.h"
+
+#include <stdexcept>
+
+namespace trelmo {
+
+namespace {
+
+constexpr char kAspas = '"';
+constexpr char kBranco = ' ';
+
+// Reads the quoted piece that starts at texto[pos] (an opening quote) and
+// leaves pos after the closing quote. Two quotes in a row inside stand for
+// one; without a closing quote the piece takes the rest of the text.
+std::string LePecaEntreAspas(std::string_view texto, std::size_t& pos) {
+  std::string peca;
+  ++pos;
+  while (pos < texto.size()) {
+    const std::size_t aspas = texto.find(kAspas, pos);
+    if (aspas == std::string_view::npos) {
+      peca.append(texto.substr(pos));
+      pos = texto.size();
+      break;
+    }
+    peca.append(texto.substr(pos, aspas - pos));
+    pos = aspas + 1;
+    if (pos < texto.size() && texto[pos] == kAspas) {
+      peca.push_back(kAspas);
+      ++pos;
+    } else {
+      break;
+    }
+  }
+  return peca;
+}
+
+// The cutting itself. Bytes up to `limite` are the white space that is
+// skipped between pieces and ends an unquoted piece: 32 when blanks count as
+// white space, 31 when blanks belong to the pieces. The NUL byte is white
+// space like the other control bytes, not the end of the text.
+std::vector<std::string> Corta(std::string_view texto, char delimitador, unsigned char limite) {
+  std::vector<std::string> pecas;
+  const std::size_t n = texto.size();
+  const auto espaco = [&](std::size_t k) {
+    return static_cast<unsigned char>(texto[k]) <= limite;
+  };
+
+  std::size_t pos = 0;
+  while (pos < n && espaco(pos)) ++pos;
+  while (pos < n) {
+    if (texto[pos] == kAspas) {
+      pecas.push_back(LePecaEntreAspas(texto, pos));
+    } else {
+      const std::size_t inicio = pos;
+      while (pos < n && !espaco(pos) && texto[pos] != delimitador) ++pos;
+      pecas.emplace_back(texto.substr(inicio, pos - inicio));
+    }
+    while (pos < n && espaco(pos)) ++pos;
+    if (pos < n && texto[pos] == delimitador) {
+      if (pos + 1 == n) pecas.emplace_back();
+      do {
+        ++pos;
+      } while (pos < n && espaco(pos));
+    }
+  }
+  return pecas;
+}
+
+void TrocaMarcadorPorBranco(std::string& peca) {
+  std::size_t achado = peca.find(kMarcadorEspaco);
+  if (achado == std::string::npos) return;
+  std::string resultado;
+  resultado.reserve(peca.size());
+  std::size_t inicio = 0;
+  while (achado != std::string::npos) {
+    resultado.append(peca, inicio, achado - inicio);
+    resultado.push_back(kBranco);
+    inicio = achado + kMarcadorEspaco.size();
+    achado = peca.find(kMarcadorEspaco, inicio);
+  }
+  resultado.append(peca, inicio, std::string::npos);
+  peca = std::move(resultado);
+}
+
+}  // namespace
+
+std::vector<std::string> Split(std::string_view separador, std::string_view texto) {
+  if (separador.empty()) throw std::invalid_argument("Separador vazio.");
+  const char delimitador = separador.front();
+
+  // Blanks are protected by a marker while a text is cut at something other
+  // than a blank. The marker is made of bytes above 32 that are neither the
+  // quote nor (normally) the separator, so cutting with blanks counted as
+  // ordinary bytes gives the same pieces without building the marked copy.
+  // Only a separator that is itself one of the marker's characters cuts the
+  // marker apart; for that one the marked copy is really built.
+  std::vector<std::string> pecas;
+  if (delimitador == kBranco) {
+    pecas = Corta(texto, delimitador, 32);
+  } else if (kMarcadorEspaco.find(delimitador) == std::string_view::npos) {
+    pecas = Corta(texto, delimitador, 31);
+  } else {
+    std::string marcado;
+    marcado.reserve(texto.size());
+    for (char c : texto) {
+      if (c == kBranco) {
+        marcado.append(kMarcadorEspaco);
+      } else {
+        marcado.push_back(c);
+      }
+    }
+    pecas = Corta(marcado, delimitador, 32);
+  }
+
+  for (std::string& peca : pecas) TrocaMarcadorPorBranco(peca);
+  return pecas;
+}
+
+}  // namespace trelmo

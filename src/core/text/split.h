@@ -1,0 +1,28 @@
+#pragma once
+// Cutting a text into pieces at a one-character separator, with the quoting
+// rules of delimited text. The format texts, the condition texts and delimited
+// input files all use this one operation.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trelmo {
+
+// Marker that protects blanks while a text is cut at a separator other than a
+// blank; it becomes a blank again in every piece.
+inline constexpr std::string_view kMarcadorEspaco = "[*ESPACO*]";
+
+// Cuts `texto` at the first character of `separador`:
+//  - bytes 1..32 before a piece are skipped; a piece runs to the separator or
+//    to any byte 1..32 (a tab or line break also ends it);
+//  - a piece that starts with a double quote runs to the matching quote, two
+//    double quotes inside stand for one, the enclosing quotes are dropped;
+//  - two separators in a row give an empty piece, a separator at the very end
+//    gives a final empty piece, an empty text gives no piece;
+//  - when the separator is not a blank, blanks are kept inside pieces; with a
+//    blank separator, runs of blanks and control bytes act as one separator.
+// Throws std::invalid_argument when `separador` is empty.
+std::vector<std::string> Split(std::string_view separador, std::string_view texto);
+
+}  // namespace trelmo

@@ -1,0 +1,26 @@
+#pragma once
+// Small text operations on Windows-1252 bytes.
+
+#include <string>
+#include <string_view>
+
+namespace trelmo {
+
+// Removes every byte of code 32 or less from both ends.
+std::string Trim(std::string_view texto);
+// Removes every byte of code 32 or less from the right end.
+std::string TrimDireita(std::string_view texto);
+// True when nothing remains after trimming.
+bool EstaEmBranco(std::string_view texto);
+
+// Upper case of ASCII letters and of the Windows-1252 accented letters.
+std::string Maiusculas(std::string_view texto);
+
+// Copy of the text without its blanks (code 32); tabs and other white space stay.
+std::string RemoveBrancos(std::string_view texto);
+
+// Keeps ASCII letters and digits, folds the 46 accented letters of the
+// Portuguese map to plain ones and drops every other byte.
+std::string RemoveChrEspeciais(std::string_view texto);
+
+}  // namespace trelmo

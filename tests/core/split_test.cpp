@@ -1,0 +1,124 @@
+#include "text/split.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace trelmo {
+namespace {
+
+using namespace std::string_literals;
+using Pecas = std::vector<std::string>;
+
+struct CasoSplit {
+  std::string nome;
+  std::string separador;
+  std::string texto;
+  Pecas esperado;
+};
+
+void PrintTo(const CasoSplit& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class SplitTest : public testing::TestWithParam<CasoSplit> {};
+
+TEST_P(SplitTest, CortaComoAsRegrasDeTextoDelimitado) {
+  const CasoSplit& caso = GetParam();
+  EXPECT_EQ(Split(caso.separador, caso.texto), caso.esperado);
+}
+
+std::string NomeDoCaso(const testing::TestParamInfo<CasoSplit>& info) { return info.param.nome; }
+
+// Separators, empty pieces and the ends of the text.
+INSTANTIATE_TEST_SUITE_P(
+    Separadores, SplitTest,
+    testing::Values(
+        CasoSplit{"PecasSimples", "|", "a|b|c", {"a", "b", "c"}},
+        CasoSplit{"TextoSemSeparadorEhUmaPeca", "|", "abc", {"abc"}},
+        CasoSplit{"TextoVazioNaoDaPeca", "|", "", {}},
+        CasoSplit{"SoControlesNaoDaoPeca", "|", "\t\r\n", {}},
+        CasoSplit{"DoisSeparadoresSeguidosDaoPecaVazia", "|", "a||b", {"a", "", "b"}},
+        CasoSplit{"SeparadorNoFimDaPecaVaziaFinal", "|", "a|b|", {"a", "b", ""}},
+        CasoSplit{"SeparadorNoInicioDaPecaVaziaInicial", "|", "|a", {"", "a"}},
+        CasoSplit{"SoOSeparadorDaDuasPecasVazias", "|", "|", {"", ""}},
+        CasoSplit{"LinhaDeFormatoComPecaVazia", "|", "DMA|S|/||N", {"DMA", "S", "/", "", "N"}},
+        CasoSplit{"SoOPrimeiroCaractereDoSeparadorConta", ";|", "a;b|c", {"a", "b|c"}},
+        CasoSplit{"BytesAltosNaoSaoControles", "|", "\xE7\xE3o|\xA0x\xFF", {"\xE7\xE3o", "\xA0x\xFF"}}),
+    NomeDoCaso);
+
+// Blanks are content with any separator but the blank itself.
+INSTANTIATE_TEST_SUITE_P(
+    Brancos, SplitTest,
+    testing::Values(
+        CasoSplit{"BrancoDentroDaPecaFica", ";", "a b;c", {"a b", "c"}},
+        CasoSplit{"BrancosNasPontasDaPecaFicam", "|", " a | b ", {" a ", " b "}},
+        CasoSplit{"SoBrancosSaoUmaPeca", "|", "   ", {"   "}},
+        CasoSplit{"BrancoAposSeparadorFinalNaoEhFimDoTexto", "|", "a| ", {"a", " "}},
+        CasoSplit{"SeparadorBrancoJuntaBrancosEControles", " ", "  a   b\t \r\nc  ", {"a", "b", "c"}},
+        CasoSplit{"SeparadorBrancoNoFimNaoDaPecaVazia", " ", "a b ", {"a", "b"}},
+        CasoSplit{"MarcadorLiteralViraBranco", "|", "x[*ESPACO*]y|z", {"x y", "z"}},
+        CasoSplit{"MarcadorLiteralViraBrancoComSeparadorBranco", " ", "x[*ESPACO*]y z", {"x y", "z"}},
+        CasoSplit{"MarcadorIncompletoFica", "|", "x[*ESPACO*y", {"x[*ESPACO*y"}},
+        // A separator that is one of the marker's own characters cuts the
+        // marker that protects the blank, so the blank's place gives pieces.
+        CasoSplit{"SeparadorDoMarcadorCortaOMarcador", "*", "a b*c", {"a[", "ESPACO", "]b", "c"}}),
+    NomeDoCaso);
+
+// Control bytes: they end a piece and are skipped around separators.
+INSTANTIATE_TEST_SUITE_P(
+    Controles, SplitTest,
+    testing::Values(
+        CasoSplit{"TabulacaoTerminaPeca", "|", "a\tb|c", {"a", "b", "c"}},
+        CasoSplit{"ControlesNoInicioSaoPulados", "|", "\r\n\ta|b", {"a", "b"}},
+        CasoSplit{"ControleAntesDoSeparadorEhPulado", "|", "a\t|b", {"a", "b"}},
+        CasoSplit{"ControleAposSeparadorEhPulado", "|", "a|\tb", {"a", "b"}},
+        CasoSplit{"ControleEntreSeparadoresDaPecaVazia", "|", "a|\t|b", {"a", "", "b"}},
+        CasoSplit{"ControleAposSeparadorFinalNaoDaPecaVazia", "|", "a|\r\n", {"a"}},
+        CasoSplit{"NulTerminaPecaSemTerminarTexto", "|", "a\0b|c"s, {"a", "b", "c"}},
+        CasoSplit{"NulNoInicioEhPulado", "|", "\0a|b"s, {"a", "b"}},
+        CasoSplit{"NulAposSeparadorFinalNaoDaPecaVazia", "|", "a|\0"s, {"a"}},
+        CasoSplit{"TabulacaoComoSeparadorNaoDaPecasVazias", "\t", "a\t\tb\t", {"a", "b"}}),
+    NomeDoCaso);
+
+// Double quotes at the start of a piece.
+INSTANTIATE_TEST_SUITE_P(
+    Aspas, SplitTest,
+    testing::Values(
+        CasoSplit{"AspasSaoRetiradas", "|", "\"x\"|z", {"x", "z"}},
+        CasoSplit{"AspasDuplasDentroValemUma", "|", "\"x\"\"y\"|z", {"x\"y", "z"}},
+        CasoSplit{"SeparadorEntreAspasFazParteDaPeca", "|", "\"a|b\"|c", {"a|b", "c"}},
+        CasoSplit{"ControlesEBrancosEntreAspasFicam", " ", "\"a b\tc\" d", {"a b\tc", "d"}},
+        CasoSplit{"AspasVaziasDaoPecaVazia", "|", "\"\"|x", {"", "x"}},
+        CasoSplit{"TextoAposAspasFechadasEhNovaPeca", "|", "\"ab\"cd|e", {"ab", "cd", "e"}},
+        CasoSplit{"BrancoAposAspasFechadasEhNovaPeca", "|", "\"a\" |b", {"a", " ", "b"}},
+        CasoSplit{"AspasNaoFechadasTomamORestoDoTexto", "|", "\"abc|d", {"abc|d"}},
+        CasoSplit{"AspasDuplasEmAspasNaoFechadasValemUma", "|", "\"a\"\"b", {"a\"b"}},
+        CasoSplit{"AspasForaDoInicioSaoLiterais", "|", "a\"b|c\"", {"a\"b", "c\""}},
+        CasoSplit{"AspasNoFimDaPecaFinalVazia", "|", "a|\"\"", {"a", ""}}),
+    NomeDoCaso);
+
+TEST(SplitErroTest, SeparadorVazioLancaExcecao) {
+  try {
+    Split("", "a|b");
+    FAIL() << "Split aceitou separador vazio";
+  } catch (const std::invalid_argument& erro) {
+    EXPECT_STREQ(erro.what(), "Separador vazio.");
+  }
+}
+
+TEST(SplitLinhaLongaTest, MuitasPecasSaemNaOrdem) {
+  std::string linha;
+  Pecas esperado;
+  for (int i = 0; i < 20000; ++i) {
+    if (i > 0) linha += '|';
+    std::string campo = (i % 3 == 0) ? "" : "campo " + std::to_string(i);
+    linha += campo;
+    esperado.push_back(campo);
+  }
+  EXPECT_EQ(Split("|", linha), esperado);
+}
+
+}  // namespace
+}  // namespace trelmo
