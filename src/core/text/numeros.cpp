@@ -1,0 +1,319 @@
+#include "text/numeros.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace trelmo {
+namespace {
+
+bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+bool EhLetraAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Only the plain blank (code 32) is trimmed; tabs and the Windows-1252
+// no-break space (0xA0) are not blanks for the number readers.
+std::string_view SemBrancosNasPontas(std::string_view texto) {
+  while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
+  while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+  return texto;
+}
+
+// Advances `pos` over a run of decimal digits and returns the run.
+std::string_view LeDigitos(std::string_view texto, std::size_t& pos) {
+  const std::size_t inicio = pos;
+  while (pos < texto.size() && EhDigito(texto[pos])) ++pos;
+  return texto.substr(inicio, pos - inicio);
+}
+
+// A finite double rounded to 15 significant digits, the precision a double
+// holds reliably. Every printer starts from these digits, so that a value
+// the user typed as 1,005 (stored as 1.00499999...) prints as it was typed.
+// value = 0.d1d2...d15 x 10^expoente, with d1 != 0 unless the number is zero.
+struct Decimal15 {
+  bool negativo = false;
+  std::string digitos;  // always 15 digits
+  int expoente = 0;
+
+  bool EhZero() const { return digitos.front() == '0'; }
+};
+
+Decimal15 Decompoe(double numero) {
+  // "-d.dddddddddddddde-308" is 22 characters; the buffer is always enough.
+  char buffer[48];
+  const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, numero,
+                                       std::chars_format::scientific, 14);
+  std::string_view texto(buffer, static_cast<std::size_t>(resultado.ptr - buffer));
+
+  Decimal15 decimal;
+  if (!texto.empty() && texto.front() == '-') {
+    decimal.negativo = true;
+    texto.remove_prefix(1);
+  }
+  const std::size_t posE = texto.find('e');
+  decimal.digitos.reserve(15);
+  decimal.digitos += texto.front();
+  if (posE > 2) decimal.digitos.append(texto.substr(2, posE - 2));
+  decimal.digitos.resize(15, '0');
+
+  std::string_view textoExpoente = texto.substr(posE + 1);
+  if (!textoExpoente.empty() && textoExpoente.front() == '+') textoExpoente.remove_prefix(1);
+  int expoente = 0;
+  std::from_chars(textoExpoente.data(), textoExpoente.data() + textoExpoente.size(), expoente);
+  decimal.expoente = expoente + 1;
+  return decimal;
+}
+
+// A number rounded half away from zero to `casas` decimals, as digit text.
+struct Arredondado {
+  bool negativo = false;
+  std::string inteiro;  // no leading zeros; "0" when the integer part is zero
+  std::string fracao;   // exactly `casas` digits
+};
+
+Arredondado Arredonda(double numero, int casas) {
+  Arredondado resultado{false, "0", std::string(static_cast<std::size_t>(casas), '0')};
+  const Decimal15 decimal = Decompoe(numero);
+  if (decimal.EhZero()) return resultado;
+
+  // Digits that stay: those worth at least 10^-casas.
+  const int manter = decimal.expoente + casas;
+  if (manter < 0) return resultado;  // below half of the last place
+
+  std::string digitos = decimal.digitos;
+  const auto tamanhoManter = static_cast<std::size_t>(manter);
+  if (tamanhoManter < digitos.size()) {
+    const bool sobe = digitos[tamanhoManter] >= '5';
+    digitos.resize(tamanhoManter);
+    if (sobe) {
+      std::size_t i = digitos.size();
+      while (i > 0 && digitos[i - 1] == '9') digitos[--i] = '0';
+      if (i > 0) {
+        ++digitos[i - 1];
+      } else {
+        digitos.insert(digitos.begin(), '1');
+      }
+    }
+  } else {
+    digitos.append(tamanhoManter - digitos.size(), '0');
+  }
+  if (digitos.empty()) return resultado;  // rounded down to zero
+
+  // `digitos` is now the rounded number times 10^casas; its first digit is
+  // not zero, so the result is not zero and keeps the sign.
+  const auto tamanhoFracao = static_cast<std::size_t>(casas);
+  if (digitos.size() <= tamanhoFracao) {
+    digitos.insert(0, tamanhoFracao - digitos.size(), '0');
+    resultado.fracao = digitos;
+  } else {
+    resultado.inteiro = digitos.substr(0, digitos.size() - tamanhoFracao);
+    resultado.fracao = digitos.substr(digitos.size() - tamanhoFracao);
+  }
+  resultado.negativo = decimal.negativo;
+  return resultado;
+}
+
+std::string ComPontosDeMilhar(const std::string& inteiro) {
+  std::string texto;
+  texto.reserve(inteiro.size() + inteiro.size() / 3);
+  for (std::size_t i = 0; i < inteiro.size(); ++i) {
+    if (i > 0 && (inteiro.size() - i) % 3 == 0) texto += kSeparadorMilhar;
+    texto += inteiro[i];
+  }
+  return texto;
+}
+
+std::string NaoFinito(double numero) {
+  if (std::isnan(numero)) return "NAN";
+  return numero < 0 ? "-INF" : "INF";
+}
+
+// Decimal order of magnitude of the normalized reading ("ddd.ddd" with an
+// optional exponent): the exponent E of 0.ddd x 10^E for its first nonzero
+// digit. Only its sign matters, to tell an overflow from an underflow; the
+// exponent is saturated so that absurdly long exponents cannot overflow.
+std::int64_t OrdemDeGrandeza(std::string_view inteiro, std::string_view fracao,
+                             bool expoenteNegativo, std::string_view expoente) {
+  constexpr std::int64_t kLimite = std::int64_t{1} << 40;
+  std::int64_t valorExpoente = 0;
+  for (const char c : expoente) {
+    valorExpoente = std::min(kLimite, valorExpoente * 10 + (c - '0'));
+  }
+  if (expoenteNegativo) valorExpoente = -valorExpoente;
+
+  std::int64_t ordem = 0;
+  const std::size_t primeiroInteiro = inteiro.find_first_not_of('0');
+  if (primeiroInteiro != std::string_view::npos) {
+    ordem = static_cast<std::int64_t>(std::min<std::size_t>(inteiro.size() - primeiroInteiro, kLimite));
+  } else {
+    const std::size_t primeiraFracao = fracao.find_first_not_of('0');
+    ordem = -static_cast<std::int64_t>(std::min<std::size_t>(primeiraFracao, kLimite));
+  }
+  return ordem + valorExpoente;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> LeInteiro(std::string_view texto) {
+  std::size_t pos = 0;
+  bool negativo = false;
+  if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-')) {
+    negativo = texto[pos] == '-';
+    ++pos;
+  }
+  const std::string_view digitos = LeDigitos(texto, pos);
+  if (digitos.empty() || pos != texto.size()) return std::nullopt;
+
+  // Accumulated as a magnitude in 64 bits; stops as soon as it cannot fit,
+  // so any number of digits is safe.
+  const std::int64_t limite =
+      negativo ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+               : std::int64_t{std::numeric_limits<std::int32_t>::max()};
+  std::int64_t magnitude = 0;
+  for (const char c : digitos) {
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limite) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negativo ? -magnitude : magnitude);
+}
+
+bool IsInteger(std::string_view texto) { return LeInteiro(texto).has_value(); }
+
+std::optional<double> LeReal(std::string_view texto) {
+  const std::string_view t = SemBrancosNasPontas(texto);
+  std::size_t pos = 0;
+
+  bool negativo = false;
+  if (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) {
+    negativo = t[pos] == '-';
+    ++pos;
+  }
+  const std::string_view inteiro = LeDigitos(t, pos);
+  std::string_view fracao;
+  if (pos < t.size() && t[pos] == kSeparadorDecimal) {
+    ++pos;
+    fracao = LeDigitos(t, pos);
+  }
+  if (inteiro.empty() && fracao.empty()) return std::nullopt;
+
+  bool expoenteNegativo = false;
+  std::string_view expoente;
+  if (pos < t.size() && (t[pos] == 'E' || t[pos] == 'e')) {
+    ++pos;
+    if (pos < t.size() && (t[pos] == '+' || t[pos] == '-')) {
+      expoenteNegativo = t[pos] == '-';
+      ++pos;
+    }
+    expoente = LeDigitos(t, pos);
+    if (expoente.empty()) return std::nullopt;
+  }
+  if (pos != t.size()) return std::nullopt;
+
+  // The same number in the form std::from_chars reads: "-ddd.ddde-dd".
+  std::string normal;
+  normal.reserve(t.size() + 2);
+  if (negativo) normal += '-';
+  if (inteiro.empty()) {
+    normal += '0';
+  } else {
+    normal += inteiro;
+  }
+  if (!fracao.empty()) {
+    normal += '.';
+    normal += fracao;
+  }
+  if (!expoente.empty()) {
+    normal += 'e';
+    if (expoenteNegativo) normal += '-';
+    normal += expoente;
+  }
+
+  double valor = 0;
+  const char* const fim = normal.data() + normal.size();
+  const auto [ptr, ec] = std::from_chars(normal.data(), fim, valor);
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a double reads as zero; too large is not a number.
+    if (OrdemDeGrandeza(inteiro, fracao, expoenteNegativo, expoente) > 0) return std::nullopt;
+    return negativo ? -0.0 : 0.0;
+  }
+  if (ec != std::errc() || ptr != fim || !std::isfinite(valor)) return std::nullopt;
+  return valor;
+}
+
+bool IsFloat(std::string_view texto) {
+  if (texto.empty()) return false;
+  for (const char c : texto) {
+    if (c == ' ' || EhLetraAscii(c)) return false;
+  }
+  return LeReal(texto).has_value();
+}
+
+std::string FormataContagem(double numero) {
+  if (!std::isfinite(numero)) return NaoFinito(numero);
+  const Arredondado a = Arredonda(numero, 0);
+  return (a.negativo ? "-" : "") + ComPontosDeMilhar(a.inteiro);
+}
+
+std::string FormataValor(double numero) {
+  if (!std::isfinite(numero)) return NaoFinito(numero);
+  const Arredondado a = Arredonda(numero, 2);
+  return (a.negativo ? "-" : "") + ComPontosDeMilhar(a.inteiro) + kSeparadorDecimal + a.fracao;
+}
+
+std::string FormataDuasCasas(double numero) {
+  if (!std::isfinite(numero)) return NaoFinito(numero);
+  Arredondado a = Arredonda(numero, 2);
+  if (a.inteiro.size() < 2) a.inteiro.insert(0, 2 - a.inteiro.size(), '0');
+  return (a.negativo ? "-" : "") + a.inteiro + kSeparadorDecimal + a.fracao;
+}
+
+std::string FormataZeros(double numero, int largura) {
+  if (!std::isfinite(numero)) return NaoFinito(numero);
+  Arredondado a = Arredonda(numero, 0);
+  if (largura > 0 && a.inteiro.size() < static_cast<std::size_t>(largura)) {
+    a.inteiro.insert(0, static_cast<std::size_t>(largura) - a.inteiro.size(), '0');
+  }
+  return (a.negativo ? "-" : "") + a.inteiro;
+}
+
+std::string FormataGeral(double numero, char separador) {
+  if (!std::isfinite(numero)) return NaoFinito(numero);
+  const Decimal15 decimal = Decompoe(numero);
+  if (decimal.EhZero()) return "0";  // negative zero too
+
+  std::string digitos = decimal.digitos;
+  digitos.erase(digitos.find_last_not_of('0') + 1);
+  const int expoente = decimal.expoente;
+  const auto tamanho = static_cast<int>(digitos.size());
+
+  std::string texto = decimal.negativo ? "-" : "";
+  if (expoente > 15 || expoente < -3) {
+    // d[,ddd]E[-]x: the exponent has no '+' sign and no leading zeros.
+    texto += digitos.front();
+    if (tamanho > 1) {
+      texto += separador;
+      texto.append(digitos, 1);
+    }
+    texto += 'E';
+    texto += std::to_string(expoente - 1);
+  } else if (expoente <= 0) {
+    texto += '0';
+    texto += separador;
+    texto.append(static_cast<std::size_t>(-expoente), '0');
+    texto += digitos;
+  } else if (tamanho <= expoente) {
+    texto += digitos;
+    texto.append(static_cast<std::size_t>(expoente - tamanho), '0');
+  } else {
+    texto.append(digitos, 0, static_cast<std::size_t>(expoente));
+    texto += separador;
+    texto.append(digitos, static_cast<std::size_t>(expoente));
+  }
+  return texto;
+}
+
+}  // namespace trelmo

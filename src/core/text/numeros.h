@@ -1,0 +1,54 @@
+#pragma once
+// Reading and printing numbers with the fixed Brazilian settings: decimal
+// comma, thousands point. Nothing here depends on the machine's locale.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trelmo {
+
+inline constexpr char kSeparadorDecimal = ',';
+inline constexpr char kSeparadorMilhar = '.';
+
+// A signed 32-bit integer in decimal digits with an optional sign; no blanks,
+// no thousands points.
+std::optional<std::int32_t> LeInteiro(std::string_view texto);
+bool IsInteger(std::string_view texto);
+
+// A real number as the decimal reading of the format rules accepts it: blanks
+// at both ends are skipped, then an optional sign, digits before and after the
+// comma (either group may be empty but not both) and an optional exponent
+// ("E" or "e", optional sign, digits). No thousands points. A number too
+// large for a double is not a number; one too small for it reads as zero.
+std::optional<double> LeReal(std::string_view texto);
+
+// True for a text without blanks or letters that LeReal reads: an optional
+// sign, digits and at most one decimal comma ("1.234,56" is not a number).
+bool IsFloat(std::string_view texto);
+
+// Integer digits with thousands points, the number rounded half away from
+// zero to a whole number: 12345 -> "12.345" (pattern ",0").
+std::string FormataContagem(double numero);
+// Two decimals with thousands points: 1234.5 -> "1.234,50" (pattern ",0.00").
+std::string FormataValor(double numero);
+// At least two integer digits, exactly two decimals, no thousands points:
+// 5 -> "05,00", 1234.5 -> "1234,50", 0.256 -> "00,26" (pattern "00.00").
+std::string FormataDuasCasas(double numero);
+// Integer digits with at least `largura` digits (zero fill on the left), the
+// number rounded half away from zero: FormataZeros(7, 2) -> "07".
+//
+// All four printers round half away from zero on the number's 15-digit
+// decimal reading (1,005 -> "1,01"), print a minus sign only when the rounded
+// result is not zero, and print "NAN", "INF" or "-INF" for non-finite values.
+std::string FormataZeros(double numero, int largura);
+
+// General format: up to 15 significant digits, no grouping, trailing zeros
+// dropped; scientific ("1,5E20", "1E-5") when the number, rounded to 15
+// digits, is 1E15 or more or less than 0,0001 in magnitude; "NAN", "INF" and
+// "-INF" for the non-finite values. `separador` is the decimal separator to
+// print.
+std::string FormataGeral(double numero, char separador = kSeparadorDecimal);
+
+}  // namespace trelmo

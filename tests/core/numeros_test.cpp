@@ -1,0 +1,268 @@
+#include "text/numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trelmo {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(LeInteiro, ReadsSignedDecimalDigitsWithin32Bits) {
+  struct Caso {
+    std::string texto;
+    std::optional<std::int32_t> esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"0", 0},
+      {"42", 42},
+      {"+7", 7},
+      {"-42", -42},
+      {"007", 7},
+      {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"+2147483647", 2147483647},
+      // just past the 32-bit limits
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      // only a sign and digits, nothing around them
+      {"", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"+-1", std::nullopt},
+      {"0x1A", std::nullopt},
+      {"1A", std::nullopt},
+      {"1,0", std::nullopt},
+      {"1.000", std::nullopt},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("texto: \"" + caso.texto + "\"");
+    EXPECT_EQ(LeInteiro(caso.texto), caso.esperado);
+    EXPECT_EQ(IsInteger(caso.texto), caso.esperado.has_value());
+  }
+}
+
+TEST(LeReal, ReadsDecimalCommaAndExponent) {
+  struct Caso {
+    std::string texto;
+    double esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"42", 42},
+      {"42,", 42},
+      {",5", 0.5},
+      {"-1,25", -1.25},
+      {"+3", 3},
+      {"0,1", 0.1},  // the nearest double, exactly as the compiler reads 0.1
+      {"1234,56", 1234.56},
+      {"  7,5  ", 7.5},
+      {"1E3", 1000},
+      {"1,5e-2", 0.015},
+      {"2e+2", 200},
+      {"-,5E1", -5},
+      {"1,7976931348623157E308", std::numeric_limits<double>::max()},
+      {"1e-400", 0},  // below the smallest double: zero
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("texto: \"" + caso.texto + "\"");
+    const auto lido = LeReal(caso.texto);
+    ASSERT_TRUE(lido.has_value());
+    EXPECT_EQ(*lido, caso.esperado);
+  }
+}
+
+TEST(LeReal, RefusesAnythingOutsideTheFormat) {
+  const std::vector<std::string> textos = {
+      "",          "   ",   ",",     "-",     "+,",   "1.234,56", "1.5",   "1,2,3",
+      "1e",        "1e+",   "e5",    ",e5",   "1 000", "--1",     "1,5 x", "abc",
+      "0x10",      "\t1",   "1e400", "-1e400", "1e99999999999999999999",
+  };
+  for (const auto& texto : textos) {
+    SCOPED_TRACE("texto: \"" + texto + "\"");
+    EXPECT_EQ(LeReal(texto), std::nullopt);
+  }
+}
+
+TEST(IsFloat, AcceptsOnlyTextsWithoutBlanksOrLetters) {
+  struct Caso {
+    std::string texto;
+    bool esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"1,5", true},       {"-3", true},     {",5", true},    {"42,", true},
+      {"", false},         {" 1", false},    {"1 ", false},   {"1E3", false},
+      {"1,5e2", false},    {"1.234,56", false}, {",", false}, {"abc", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("texto: \"" + caso.texto + "\"");
+    EXPECT_EQ(IsFloat(caso.texto), caso.esperado);
+  }
+}
+
+struct CasoFormato {
+  double numero;
+  std::string esperado;
+};
+
+void ConfereFormato(std::string (*formata)(double), const std::vector<CasoFormato>& casos) {
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("numero: " + FormataGeral(caso.numero, '.'));
+    EXPECT_EQ(formata(caso.numero), caso.esperado);
+  }
+}
+
+TEST(FormataContagem, GroupsThousandsAndRoundsToWholeNumber) {
+  ConfereFormato(FormataContagem, {
+                                      {12345, "12.345"},
+                                      {0, "0"},
+                                      {999, "999"},
+                                      {1000, "1.000"},
+                                      {1234567, "1.234.567"},
+                                      {-1234567, "-1.234.567"},
+                                      {2.5, "3"},
+                                      {-2.5, "-3"},
+                                      {2.4999, "2"},
+                                      {-0.4, "0"},
+                                      {999999.5, "1.000.000"},
+                                      {1e15, "1.000.000.000.000.000"},
+                                  });
+}
+
+TEST(FormataValor, GroupsThousandsWithTwoDecimals) {
+  ConfereFormato(FormataValor, {
+                                   {1234.5, "1.234,50"},
+                                   {0, "0,00"},
+                                   {-0.0, "0,00"},
+                                   {0.5, "0,50"},
+                                   {-1234567.891, "-1.234.567,89"},
+                                   {1.005, "1,01"},
+                                   {0.125, "0,13"},
+                                   {999.995, "1.000,00"},
+                                   {-0.001, "0,00"},
+                                   {0.005, "0,01"},
+                                   {0.0049, "0,00"},
+                                   {1e-300, "0,00"},
+                               });
+}
+
+TEST(FormataDuasCasas, PadsToTwoIntegerDigitsWithoutGrouping) {
+  ConfereFormato(FormataDuasCasas, {
+                                       {5, "05,00"},
+                                       {1234.5, "1234,50"},
+                                       {0.256, "00,26"},
+                                       {-5, "-05,00"},
+                                       {0, "00,00"},
+                                       {99.999, "100,00"},
+                                   });
+}
+
+TEST(FormataDuasCasas, RoundsHalfAwayFromZeroOnTheWrittenDecimal) {
+  // Each of these is stored slightly below the written value; rounding the
+  // binary double would print the lower neighbour.
+  ConfereFormato(FormataDuasCasas, {
+                                       {1.005, "01,01"},
+                                       {0.125, "00,13"},
+                                       {2.675, "02,68"},
+                                       {-2.675, "-02,68"},
+                                       {-0.125, "-00,13"},
+                                       {-0.001, "00,00"},
+                                       {-0.005, "-00,01"},
+                                   });
+}
+
+TEST(FormataZeros, FillsWithZerosToTheWidth) {
+  struct Caso {
+    double numero;
+    int largura;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {
+      {7, 2, "07"},    {2021, 2, "2021"}, {6.5, 2, "07"},   {-7, 3, "-007"},
+      {0, 0, "0"},     {0, 3, "000"},     {-0.4, 2, "00"},  {12345, 0, "12345"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE("numero: " + FormataGeral(caso.numero, '.') +
+                 ", largura: " + std::to_string(caso.largura));
+    EXPECT_EQ(FormataZeros(caso.numero, caso.largura), caso.esperado);
+  }
+}
+
+TEST(Formatadores, PrintNonFiniteValuesAsWords) {
+  struct Caso {
+    double numero;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {{kNaN, "NAN"}, {kInf, "INF"}, {-kInf, "-INF"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(FormataContagem(caso.numero), caso.esperado);
+    EXPECT_EQ(FormataValor(caso.numero), caso.esperado);
+    EXPECT_EQ(FormataDuasCasas(caso.numero), caso.esperado);
+    EXPECT_EQ(FormataZeros(caso.numero, 4), caso.esperado);
+    EXPECT_EQ(FormataGeral(caso.numero), caso.esperado);
+  }
+}
+
+TEST(FormataGeral, UsesFixedNotationBetween0_0001And1E15) {
+  ConfereFormato([](double x) { return FormataGeral(x); },
+                 {
+                     {0, "0"},
+                     {-0.0, "0"},
+                     {1, "1"},
+                     {-0.5, "-0,5"},
+                     {1234.5, "1234,5"},
+                     {0.0001, "0,0001"},
+                     {-0.00012, "-0,00012"},
+                     {999999999999999, "999999999999999"},
+                     {100, "100"},
+                     {0.1 + 0.2, "0,3"},
+                     {1.0 / 3.0, "0,333333333333333"},
+                     {2.0 / 3.0, "0,666666666666667"},
+                 });
+}
+
+TEST(FormataGeral, UsesScientificNotationOutsideThatRange) {
+  ConfereFormato([](double x) { return FormataGeral(x); },
+                 {
+                     {1e20, "1E20"},
+                     {1.5e20, "1,5E20"},
+                     {-1.5e20, "-1,5E20"},
+                     {1e15, "1E15"},
+                     {0.00001, "1E-5"},
+                     {-0.000015, "-1,5E-5"},
+                     {123456789012345678.0, "1,23456789012346E17"},
+                     // rounds to 15 digits first, then reaches 1E15
+                     {999999999999999.9, "1E15"},
+                     {1e-300, "1E-300"},
+                     {std::numeric_limits<double>::max(), "1,79769313486232E308"},
+                 });
+}
+
+TEST(FormataGeral, PrintsTheSeparatorItIsGiven) {
+  EXPECT_EQ(FormataGeral(1234.5, '.'), "1234.5");
+  EXPECT_EQ(FormataGeral(1.5e20, '.'), "1.5E20");
+  EXPECT_EQ(FormataGeral(-0.0001, '.'), "-0.0001");
+}
+
+TEST(FormataGeral, PrintsWhatLeRealReadsBack) {
+  const std::vector<double> numeros = {0.1, 1234.5, -0.0001, 1.5e20, 1e-5, -987654321.125, 1e15};
+  for (const double numero : numeros) {
+    const std::string texto = FormataGeral(numero);
+    SCOPED_TRACE("texto: " + texto);
+    EXPECT_EQ(LeReal(texto), numero);
+  }
+}
+
+}  // namespace
+}  // namespace trelmo
