@@ -1,0 +1,39 @@
+// trelmo-cli: the conversion core without a window, for scripts and scheduled jobs.
+
+#include <iostream>
+#include <string_view>
+
+#include "shell/versao.h"
+#include "text/windows1252.h"
+
+namespace {
+
+void MostraUso(std::ostream& saida) {
+  saida << "Trelmo " << trelmo::Utf8DeCp1252(trelmo::PegaVersao()) << "\n"
+        << "Uso: trelmo-cli COMANDO [OPCOES]\n"
+        << "\n"
+        << "Comandos:\n"
+        << "  ajuda       mostra esta mensagem\n"
+        << "  versao      mostra a versão do programa\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const std::string_view comando = argc > 1 ? argv[1] : "";
+  if (comando == "versao" || comando == "--version") {
+    std::cout << trelmo::Utf8DeCp1252(trelmo::PegaVersao()) << "\n";
+    return 0;
+  }
+  if (comando == "ajuda" || comando == "--help" || comando == "-h") {
+    MostraUso(std::cout);
+    return 0;
+  }
+  if (comando.empty()) {
+    MostraUso(std::cout);
+    return 0;
+  }
+  std::cerr << "Comando desconhecido: " << comando << "\n\n";
+  MostraUso(std::cerr);
+  return 2;
+}
