@@ -235,7 +235,7 @@ void TFrmConversor::InicializaTela() {
   BtnEditCondicao_->setVisible(false);
   BtnEditFormat_->setVisible(false);
   ultimoTipoArquivo_ = -1;
-  linhaInicial_ = "0";
+  linhaInicial_ = std::string{"0"};  // GCC 12 warns falsely (-Wrestrict) on assigning a literal
 }
 
 void TFrmConversor::AtualizaStatus(const QString& mensagem) {
