@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "cli/ComandoPlanilha.h"
 #include "shell/versao.h"
 #include "text/windows1252.h"
 
@@ -13,6 +14,9 @@ void MostraUso(std::ostream& saida) {
         << "Uso: trelmo-cli COMANDO [OPCOES]\n"
         << "\n"
         << "Comandos:\n"
+        << "  planilha ARQUIVO\n"
+        << "              mostra a primeira planilha de um .xls ou .xlsx como a\n"
+        << "              visualiza\u00e7\u00e3o: uma linha por linha da grade, c\u00e9lulas separadas por TAB\n"
         << "  ajuda       mostra esta mensagem\n"
         << "  versao      mostra a versão do programa\n";
 }
@@ -24,6 +28,14 @@ int main(int argc, char* argv[]) {
   if (comando == "versao" || comando == "--version") {
     std::cout << trelmo::Utf8DeCp1252(trelmo::PegaVersao()) << "\n";
     return 0;
+  }
+  if (comando == "planilha") {
+    if (argc != 3) {
+      MostraUso(std::cerr);
+      return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    return trelmo::cli::ExecutaPlanilha(argv[2], std::cout, std::cerr);
   }
   if (comando == "ajuda" || comando == "--help" || comando == "-h") {
     MostraUso(std::cout);
