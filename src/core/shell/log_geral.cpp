@@ -8,6 +8,7 @@
 
 #include "shell/computador.h"
 #include "shell/utilitarios.h"
+#include "text/datas.h"
 #include "text/windows1252.h"
 
 namespace trelmo {
@@ -16,13 +17,9 @@ namespace {
 
 std::string DoisDigitos(int numero) { return NumeroComZeros(numero, 2); }
 
-std::string DataCurta(const Momento& m) {
-  return DoisDigitos(m.dia) + "/" + DoisDigitos(m.mes) + "/" + NumeroComZeros(m.ano, 4);
-}
+std::string DataCurta(const Momento& m) { return FormataData(Data{m.ano, m.mes, m.dia}); }
 
-std::string HoraDoEvento(const Momento& m) {
-  return DoisDigitos(m.hora) + ":" + DoisDigitos(m.minuto) + ":" + DoisDigitos(m.segundo);
-}
+std::string HoraDoEvento(const Momento& m) { return FormataHora(Hora{m.hora, m.minuto, m.segundo}); }
 
 // Splits at CR LF, CR or LF; "a\r\rb" gives "a", "", "b".
 std::vector<std::string> LinhasDoTexto(std::string_view texto) {

@@ -146,26 +146,26 @@ std::optional<Hora> LeHora(std::string_view texto) {
 
 bool IsTime(std::string_view texto) { return LeHora(texto).has_value(); }
 
-std::string FormataData(const Data& data) {
+namespace {
+
+// Three numbers, each zero-filled to its width, joined by `separador`.
+std::string TresPartes(int a, int larguraA, int b, int c, int larguraC, char separador) {
   std::string texto;
-  texto.reserve(10);
-  AcrescentaComZeros(texto, data.dia, 2);
-  texto += '/';
-  AcrescentaComZeros(texto, data.mes, 2);
-  texto += '/';
-  AcrescentaComZeros(texto, data.ano, 4);
+  texto.reserve(static_cast<std::size_t>(larguraA + larguraC + 4));
+  AcrescentaComZeros(texto, a, larguraA);
+  texto += separador;
+  AcrescentaComZeros(texto, b, 2);
+  texto += separador;
+  AcrescentaComZeros(texto, c, larguraC);
   return texto;
 }
 
+}  // namespace
+
+std::string FormataData(const Data& data) { return TresPartes(data.dia, 2, data.mes, data.ano, 4, '/'); }
+
 std::string FormataHora(const Hora& hora) {
-  std::string texto;
-  texto.reserve(8);
-  AcrescentaComZeros(texto, hora.hora, 2);
-  texto += ':';
-  AcrescentaComZeros(texto, hora.minuto, 2);
-  texto += ':';
-  AcrescentaComZeros(texto, hora.segundo, 2);
-  return texto;
+  return TresPartes(hora.hora, 2, hora.minuto, hora.segundo, 2, ':');
 }
 
 double SerialDeData(const Data& data) {
