@@ -68,15 +68,11 @@ Decimal15 Decompoe(double numero) {
   return decimal;
 }
 
-// A number rounded half away from zero to `casas` decimals, as digit text.
-struct Arredondado {
-  bool negativo = false;
-  std::string inteiro;  // no leading zeros; "0" when the integer part is zero
-  std::string fracao;   // exactly `casas` digits
-};
+}  // namespace
 
 Arredondado Arredonda(double numero, int casas) {
-  Arredondado resultado{false, "0", std::string(static_cast<std::size_t>(casas), '0')};
+  Arredondado resultado{false, "0", std::string(static_cast<std::size_t>(std::max(casas, 0)), '0')};
+  if (!std::isfinite(numero) || casas < 0) return resultado;
   const Decimal15 decimal = Decompoe(numero);
   if (decimal.EhZero()) return resultado;
 
@@ -116,6 +112,8 @@ Arredondado Arredonda(double numero, int casas) {
   resultado.negativo = decimal.negativo;
   return resultado;
 }
+
+namespace {
 
 std::string ComPontosDeMilhar(const std::string& inteiro) {
   std::string texto;

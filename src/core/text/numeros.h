@@ -28,6 +28,16 @@ std::optional<double> LeReal(std::string_view texto);
 // sign, digits and at most one decimal comma ("1.234,56" is not a number).
 bool IsFloat(std::string_view texto);
 
+// A number rounded half away from zero to `casas` decimals (as the user wrote
+// it: from its 15 significant digits), as digit texts. Not-a-number and the
+// infinities give zero.
+struct Arredondado {
+  bool negativo = false;
+  std::string inteiro;  // no leading zeros; "0" when the integer part is zero
+  std::string fracao;   // exactly `casas` digits
+};
+Arredondado Arredonda(double numero, int casas);
+
 // Integer digits with thousands points, the number rounded half away from
 // zero to a whole number: 12345 -> "12.345" (pattern ",0").
 std::string FormataContagem(double numero);

@@ -1,0 +1,152 @@
+#include "output/layout_string_list.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "shell/utilitarios.h"
+#include "text/datas.h"
+#include "text/numeros.h"
+#include "text/texto.h"
+
+namespace trelmo {
+
+namespace {
+
+// Appends `enchimento` until the text is at least `largura` long, then keeps
+// the first `largura` characters.
+std::string CompletaDireita(std::string texto, int largura, char enchimento = ' ') {
+  const auto tamanho = static_cast<std::size_t>(std::max(largura, 0));
+  texto.resize(tamanho, enchimento);
+  return texto;
+}
+
+// Trims, then puts zeros in front up to `largura`; a longer text stays whole.
+// The zeros of a negative number go after its sign: "-0012".
+std::string ZerosAEsquerda(std::string_view texto, int largura) {
+  std::string resultado = Trim(texto);
+  const auto tamanho = static_cast<std::size_t>(std::max(largura, 0));
+  const std::size_t depoisDoSinal = !resultado.empty() && resultado.front() == '-' ? 1 : 0;
+  if (resultado.size() < tamanho) resultado.insert(depoisDoSinal, tamanho - resultado.size(), '0');
+  return resultado;
+}
+
+}  // namespace
+
+void TLayoutDef::AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais,
+                          bool comPonto) {
+  if (FieldCount() >= kMaximoCampos) {
+    throw std::length_error("Limite de " + std::to_string(kMaximoCampos) + " campos excedido");
+  }
+  CampoLayout campo{Maiusculas(Trim(nome)), 1, 0, tamanho, decimais, tipo, comPonto};
+  if (!campos_.empty()) campo.inicio = campos_.back().inicio + campos_.back().tamanho;
+  campo.fim = campo.inicio + tamanho - 1;
+  campos_.push_back(std::move(campo));
+}
+
+int TLayoutDef::FieldIndex(std::string_view nome) const {
+  const std::string procurado = Maiusculas(Trim(nome));
+  for (int i = FieldCount() - 1; i >= 0; --i) {
+    if (campos_[static_cast<std::size_t>(i)].nome == procurado) return i;
+  }
+  return -1;
+}
+
+TLayoutStringList::TLayoutStringList(RegistroErro registroErro) : registroErro_(std::move(registroErro)) {}
+
+void TLayoutStringList::AddLayout() {
+  definicoes_.emplace_back();
+  atual_ = static_cast<int>(definicoes_.size()) - 1;
+}
+
+void TLayoutStringList::SelectLayout(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(definicoes_.size())) {
+    if (registroErro_) registroErro_("Layout inexistente: " + std::to_string(indice));
+    return;
+  }
+  atual_ = indice;
+}
+
+void TLayoutStringList::AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais,
+                                 bool comPonto) {
+  try {
+    if (atual_ < 0) throw std::logic_error("Nenhum layout selecionado");
+    definicoes_[static_cast<std::size_t>(atual_)].AddField(nome, tamanho, tipo, decimais, comPonto);
+  } catch (const std::exception& falha) {
+    if (registroErro_) registroErro_(falha.what());
+  }
+}
+
+void TLayoutStringList::AddTextField(std::string_view nome, int tamanho, bool inteiro) {
+  AddField(nome, tamanho, inteiro ? TipoCampoLayout::Inteiro : TipoCampoLayout::Texto, 0, false);
+}
+
+void TLayoutStringList::AddNumberField(std::string_view nome, int tamanho, int decimais, bool comPonto) {
+  AddField(nome, tamanho, TipoCampoLayout::Decimal, decimais, comPonto);
+}
+
+int TLayoutStringList::FieldIndex(std::string_view nome) const {
+  if (atual_ < 0) return -1;
+  return definicoes_[static_cast<std::size_t>(atual_)].FieldIndex(nome);
+}
+
+const CampoLayout* TLayoutStringList::CampoPorNome(std::string_view nome) const {
+  const int indice = FieldIndex(nome);
+  if (indice < 0) return nullptr;
+  return &definicoes_[static_cast<std::size_t>(atual_)].Campo(indice);
+}
+
+void TLayoutStringList::NewLine() { linhas_.emplace_back(); }
+
+void TLayoutStringList::Clear() { linhas_.clear(); }
+
+void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string valor) {
+  if (linhas_.empty()) return;
+  std::string& linha = linhas_.back();
+  const auto inicio = static_cast<std::size_t>(campo.inicio - 1);
+  if (linha.size() < inicio) linha.resize(inicio, ' ');
+  valor = CompletaDireita(std::move(valor), campo.tamanho);
+  linha.replace(inicio, std::min(valor.size(), linha.size() - inicio), valor);
+}
+
+void TLayoutStringList::SetFieldText(std::string_view nome, std::string_view texto) {
+  if (const CampoLayout* campo = CampoPorNome(nome)) PoeNoCampo(*campo, std::string(texto));
+}
+
+void TLayoutStringList::SetFieldInteger(std::string_view nome, long long numero) {
+  if (const CampoLayout* campo = CampoPorNome(nome)) {
+    PoeNoCampo(*campo, ZerosAEsquerda(std::to_string(numero), campo->tamanho));
+  }
+}
+
+void TLayoutStringList::SetFieldFloat(std::string_view nome, double numero) {
+  const CampoLayout* campo = CampoPorNome(nome);
+  if (campo == nullptr) return;
+  const Arredondado arredondado = Arredonda(numero, 2);
+  const std::string decimais = CompletaDireita(arredondado.fracao, campo->decimais, '0');
+  std::string texto = (arredondado.negativo ? "-" : "") + arredondado.inteiro;
+  if (campo->comPonto) texto += '.';
+  texto += decimais;
+  PoeNoCampo(*campo, ZerosAEsquerda(texto, campo->tamanho));
+}
+
+TLayoutStringList::RegistroErro LogErrosLayout(std::filesystem::path pastaPrograma, std::string computador,
+                                               Relogio relogio) {
+  if (computador.empty()) computador = "#Error#";
+  return [pasta = std::move(pastaPrograma) / "log", computador = std::move(computador),
+          relogio = std::move(relogio)](const std::string& falha) {
+    try {
+      const Momento agora = relogio();
+      std::filesystem::create_directories(pasta);
+      const std::string nome = computador + "-" + NumeroComZeros(agora.ano, 4) + NumeroComZeros(agora.mes, 2) +
+                               NumeroComZeros(agora.dia, 2) + "_ERRO.log";
+      std::ofstream log(pasta / nome, std::ios::binary | std::ios::app);
+      log << FormataHora(Hora{agora.hora, agora.minuto, agora.segundo}) << " TLayoutStringList: " << falha
+          << "\r\n";
+    } catch (...) {
+      // The builder's own log never disturbs the run.
+    }
+  };
+}
+
+}  // namespace trelmo

@@ -1,0 +1,90 @@
+#pragma once
+// Builds fixed-width text records field by field. A record definition lists
+// named fields with their widths, one after another; the caller starts a new
+// line and sets fields by name, in any order, with a text, an integer or a
+// decimal number, and the builder pads, fills and cuts each value to its
+// field's width at the field's position.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/relogio.h"
+
+namespace trelmo {
+
+enum class TipoCampoLayout : std::uint8_t { Texto = 0, Inteiro = 1, Decimal = 2 };
+
+struct CampoLayout {
+  std::string nome;  // trimmed, upper case
+  int inicio = 0;    // position of the first character, from 1
+  int fim = 0;       // position of the last character
+  int tamanho = 0;
+  int decimais = 0;
+  TipoCampoLayout tipo = TipoCampoLayout::Texto;  // declared only; filling does not consult it
+  bool comPonto = false;  // decimal fields: "." between integer and decimal digits
+};
+
+// One record definition: at most kMaximoCampos fields.
+class TLayoutDef {
+ public:
+  static constexpr int kMaximoCampos = 101;
+
+  int FieldCount() const { return static_cast<int>(campos_.size()); }
+  // The field with 0-based number `indice`.
+  const CampoLayout& Campo(int indice) const { return campos_.at(static_cast<std::size_t>(indice)); }
+  // Throws std::length_error past kMaximoCampos.
+  void AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais, bool comPonto);
+  // 0-based number of the last field called `nome` (trimmed, any case); -1 when none.
+  int FieldIndex(std::string_view nome) const;
+
+ private:
+  std::vector<CampoLayout> campos_;
+};
+
+class TLayoutStringList {
+ public:
+  // Receives each failure of adding or selecting a definition; they are not
+  // passed on to the caller.
+  using RegistroErro = std::function<void(const std::string& falha)>;
+
+  explicit TLayoutStringList(RegistroErro registroErro);
+
+  void AddLayout();
+  void SelectLayout(int indice);
+  void AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais, bool comPonto);
+  void AddTextField(std::string_view nome, int tamanho, bool inteiro);
+  void AddNumberField(std::string_view nome, int tamanho, int decimais, bool comPonto);
+  int FieldIndex(std::string_view nome) const;
+  int LayoutIndex() const { return atual_; }
+
+  void NewLine();
+  // Setting a field whose name is not defined, or without a line, changes nothing.
+  // Numbers are zero-filled on the left; a negative one keeps its "-" first.
+  void SetFieldText(std::string_view nome, std::string_view texto);
+  void SetFieldInteger(std::string_view nome, long long numero);
+  void SetFieldFloat(std::string_view nome, double numero);
+
+  const std::vector<std::string>& Lines() const { return linhas_; }
+  void Clear();
+
+ private:
+  const CampoLayout* CampoPorNome(std::string_view nome) const;
+  void PoeNoCampo(const CampoLayout& campo, std::string valor);
+
+  RegistroErro registroErro_;
+  std::vector<TLayoutDef> definicoes_;
+  int atual_ = -1;
+  std::vector<std::string> linhas_;
+};
+
+// The builder's error log: "<program folder>/log/<computer>-YYYYMMDD_ERRO.log",
+// one line "HH:NN:SS <label> <failure>" per failure; failures of writing it
+// are ignored. An empty computer name is written as "#Error#".
+TLayoutStringList::RegistroErro LogErrosLayout(std::filesystem::path pastaPrograma, std::string computador,
+                                               Relogio relogio = AgoraLocal);
+
+}  // namespace trelmo

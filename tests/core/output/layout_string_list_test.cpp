@@ -1,0 +1,129 @@
+#include "output/layout_string_list.h"
+
+#include <gtest/gtest.h>
+
+#include "support/pasta_temporaria.h"
+
+namespace trelmo {
+namespace {
+
+class LayoutStringListTest : public ::testing::Test {
+ protected:
+  LayoutStringListTest() : lista_([this](const std::string& falha) { falhas_.push_back(falha); }) {
+    lista_.AddLayout();
+  }
+
+  std::vector<std::string> falhas_;
+  TLayoutStringList lista_;
+};
+
+TEST_F(LayoutStringListTest, FieldsLieOneAfterAnother) {
+  lista_.AddTextField("A", 3, false);
+  lista_.AddTextField("B", 2, false);
+  lista_.AddTextField("C", 4, false);
+  lista_.NewLine();
+  lista_.SetFieldText("C", "xy");
+  EXPECT_EQ(lista_.Lines().back(), "     xy  ");
+  lista_.SetFieldText("A", "abcd");
+  EXPECT_EQ(lista_.Lines().back(), "abc  xy  ");
+  lista_.SetFieldText("B", "12");
+  EXPECT_EQ(lista_.Lines().back(), "abc12xy  ");
+  lista_.SetFieldText("C", "");  // setting a field again replaces it
+  EXPECT_EQ(lista_.Lines().back(), "abc12    ");
+}
+
+TEST_F(LayoutStringListTest, ValuesArePaddedFilledAndCutToTheirField) {
+  lista_.AddTextField("T", 3, false);
+  lista_.AddTextField("I", 3, true);
+  lista_.AddNumberField("D", 15, 2, false);
+  lista_.AddNumberField("P", 8, 2, true);
+  lista_.AddNumberField("Z", 5, 0, false);
+  lista_.AddNumberField("U", 6, 1, false);
+  lista_.AddNumberField("W", 8, 4, false);
+  lista_.AddNumberField("N", 11, 0, false);
+
+  // Fields start at 1, 4, 7, 22, 30, 35, 41 and 49.
+  struct Caso {
+    const char* nome;
+    std::function<void()> poe;
+    int inicio;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"text cut", [&] { lista_.SetFieldText("T", "abcdef"); }, 1, "abc"},
+      {"text empty", [&] { lista_.SetFieldText("T", ""); }, 1, "   "},
+      {"integer filled", [&] { lista_.SetFieldInteger("I", 33); }, 4, "033"},
+      {"integer keeps leftmost digits", [&] { lista_.SetFieldInteger("I", 12345); }, 4, "123"},
+      {"negative integer", [&] { lista_.SetFieldInteger("I", -5); }, 4, "-05"},
+      {"decimal zero", [&] { lista_.SetFieldFloat("D", 0); }, 7, "000000000000000"},
+      {"decimal 1234,5", [&] { lista_.SetFieldFloat("D", 1234.5); }, 7, "000000000123450"},
+      {"decimal rounds half up", [&] { lista_.SetFieldFloat("D", 10.999); }, 7, "000000000001100"},
+      {"decimal 5,25", [&] { lista_.SetFieldFloat("D", 5.25); }, 7, "000000000000525"},
+      {"decimal 1,005 as typed", [&] { lista_.SetFieldFloat("D", 1.005); }, 7, "000000000000101"},
+      {"decimal with point", [&] { lista_.SetFieldFloat("P", 12.5); }, 22, "00012.50"},
+      {"no decimals", [&] { lista_.SetFieldFloat("Z", 7.6); }, 30, "00007"},
+      {"one decimal", [&] { lista_.SetFieldFloat("U", 7.25); }, 35, "000072"},
+      {"more decimals than two", [&] { lista_.SetFieldFloat("W", 7.256); }, 41, "00072600"},
+      {"eleven digits in eleven", [&] { lista_.SetFieldFloat("N", 12345678901.0); }, 49, "12345678901"},
+      {"negative decimal, decimals cut", [&] { lista_.SetFieldFloat("Z", -12.5); }, 30, "-0012"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    lista_.Clear();
+    lista_.NewLine();
+    c.poe();
+    EXPECT_EQ(lista_.Lines().back(), std::string(static_cast<std::size_t>(c.inicio - 1), ' ') + c.esperado);
+  }
+}
+
+TEST_F(LayoutStringListTest, FieldIndexTrimsIgnoresCaseAndTakesTheLastOfAName) {
+  lista_.AddTextField("mvtmp_ramo", 2, false);
+  lista_.AddTextField("outro", 2, false);
+  lista_.AddTextField("MVTMP_RAMO", 2, false);
+  EXPECT_EQ(lista_.FieldIndex(" mvtmp_ramo "), 2);
+  EXPECT_EQ(lista_.FieldIndex("outro"), 1);
+  EXPECT_EQ(lista_.FieldIndex("nenhum"), -1);
+}
+
+TEST_F(LayoutStringListTest, UnknownFieldsAndMissingLinesChangeNothing) {
+  lista_.AddTextField("A", 3, false);
+  lista_.SetFieldText("A", "sem linha");
+  EXPECT_TRUE(lista_.Lines().empty());
+  lista_.NewLine();
+  lista_.SetFieldText("B", "x");
+  lista_.SetFieldInteger("B", 1);
+  lista_.SetFieldFloat("B", 1);
+  EXPECT_EQ(lista_.Lines().back(), "");
+  EXPECT_TRUE(falhas_.empty());
+}
+
+TEST_F(LayoutStringListTest, DefinitionFailuresGoToTheErrorLogNotTheCaller) {
+  for (int i = 0; i < TLayoutDef::kMaximoCampos; ++i) lista_.AddTextField("F" + std::to_string(i), 1, false);
+  EXPECT_TRUE(falhas_.empty());
+  lista_.AddTextField("EXTRA", 1, false);
+  lista_.SelectLayout(5);
+  ASSERT_EQ(falhas_.size(), 2u);
+  EXPECT_EQ(lista_.FieldIndex("EXTRA"), -1);
+  EXPECT_EQ(lista_.LayoutIndex(), 0);
+
+  TLayoutStringList semLayout([this](const std::string& falha) { falhas_.push_back(falha); });
+  semLayout.AddTextField("A", 1, false);
+  EXPECT_EQ(falhas_.size(), 3u);
+}
+
+TEST(LogErrosLayout, AppendsTimedLinesToTheComputersDayFile) {
+  PastaTemporaria temp;
+  const Momento agora{2021, 6, 9, 14, 5, 9};
+  auto registra = LogErrosLayout(temp.caminho(), "", [agora] { return agora; });
+  registra("primeira");
+  registra("segunda");
+  const std::string texto = LeArquivo(temp.caminho() / "log" / "#Error#-20210609_ERRO.log");
+  EXPECT_EQ(texto, "14:05:09 TLayoutStringList: primeira\r\n14:05:09 TLayoutStringList: segunda\r\n");
+
+  std::ofstream(temp.caminho() / "bloqueio") << "x";
+  auto semPasta = LogErrosLayout(temp.caminho() / "bloqueio", "PC01", [agora] { return agora; });
+  EXPECT_NO_THROW(semPasta("perdida"));
+}
+
+}  // namespace
+}  // namespace trelmo
