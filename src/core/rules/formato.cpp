@@ -1,0 +1,213 @@
+#include "rules/formato.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+#include "text/numeros.h"
+#include "text/split.h"
+#include "text/texto.h"
+
+namespace trelmo {
+namespace {
+
+// Reason why a value could not be read as its format says; caught by
+// FormatoCompilado::Aplica and turned into the notice.
+class FalhaFormato : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::string_view kSeparadorPosicoes = "|";
+
+// The pieces of a format with the checks of the rules that read them.
+class Partes {
+ public:
+  Partes(const std::string& formato, const std::vector<std::string>& partes)
+      : formato_(formato), partes_(partes) {}
+
+  // Piece `numero` (from 1); a failure when the format lacks it.
+  const std::string& Parte(std::size_t numero) const {
+    if (numero > partes_.size()) {
+      throw FalhaFormato("O formato '" + formato_ + "' n\xE3o tem a parte " +
+                         std::to_string(numero) + ".");
+    }
+    return partes_[numero - 1];
+  }
+
+  // A trailing flag that earlier formats did not write: a missing piece is "N".
+  bool Sinalizado(std::size_t numero) const {
+    return partes_.size() >= numero && partes_[numero - 1] == "S";
+  }
+
+  // A separator piece: it must hold a character.
+  const std::string& Separador(std::size_t numero) const {
+    const std::string& separador = Parte(numero);
+    if (separador.empty()) {
+      throw FalhaFormato("O formato '" + formato_ + "' n\xE3o informa o separador na parte " +
+                         std::to_string(numero) + ".");
+    }
+    return separador;
+  }
+
+ private:
+  const std::string& formato_;
+  const std::vector<std::string>& partes_;
+};
+
+// Characters `inicio` (from 0) to `inicio + quantidade`, shortened where the
+// text ends.
+std::string Trecho(const std::string& texto, std::size_t inicio, std::size_t quantidade) {
+  if (inicio >= texto.size()) return {};
+  return texto.substr(inicio, quantidade);
+}
+
+// Index (from 0) of the part that the letter's position in `ordem` names.
+std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quantidadePartes) {
+  const std::size_t posicao = ordem.find(letra);
+  if (posicao == std::string::npos) {
+    throw FalhaFormato("A ordem '" + ordem + "' do formato n\xE3o tem a letra '" + letra + "'.");
+  }
+  if (posicao >= quantidadePartes) {
+    throw FalhaFormato("A letra '" + std::string(1, letra) + "' da ordem '" + ordem +
+                       "' n\xE3o corresponde a uma parte do valor.");
+  }
+  return posicao;
+}
+
+// A part of a date or time read as a whole number and printed with at least
+// two digits: "5" -> "05", "0021" -> "21", "2021" -> "2021".
+std::string DoisDigitos(const std::string& parte) {
+  const std::optional<std::int32_t> numero = LeInteiro(parte);
+  if (!numero) throw FalhaFormato("'" + parte + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
+  return FormataZeros(static_cast<double>(*numero), 2);
+}
+
+std::string AplicaData(const std::string& valor, const Partes& partes) {
+  std::string w = RemoveBrancos(valor);
+  if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
+
+  const std::string& ordem = partes.Parte(1);
+  std::string_view separador = kSeparadorPosicoes;
+  if (partes.Parte(2) == "S") {
+    separador = partes.Separador(3);
+  } else {
+    // Without separators the parts lie at fixed positions.
+    std::size_t tamanhos[3] = {2, 2, 2};
+    if (partes.Parte(4) != "2") {
+      switch (ordem.find('A')) {
+        case 0: tamanhos[0] = 4; break;
+        case 1: tamanhos[1] = 4; break;
+        case 2: tamanhos[2] = 4; break;
+        default: tamanhos[0] = 0; break;  // no year position: W stays as it is
+      }
+    }
+    if (tamanhos[0] != 0) {
+      w = Trecho(w, 0, tamanhos[0]) + "|" + Trecho(w, tamanhos[0], tamanhos[1]) + "|" +
+          Trecho(w, tamanhos[0] + tamanhos[1], tamanhos[2]);
+    }
+  }
+
+  const std::vector<std::string> pedacos = Split(separador, w);
+  if (pedacos.size() != 3) return valor;
+  const std::string dia = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'D', 3)]);
+  const std::string mes = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  const std::string ano = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'A', 3)]);
+  return dia + "/" + mes + "/" + ano;
+}
+
+std::string AplicaHora(const std::string& valor, const Partes& partes) {
+  std::string w = RemoveBrancos(valor);
+  if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
+
+  std::string_view separador = kSeparadorPosicoes;
+  if (partes.Parte(3) == "S") {
+    separador = partes.Separador(4);
+    if (partes.Parte(1) == "N") w += std::string(separador) + "00";
+  } else {
+    const std::string segundos = partes.Parte(1) == "S" ? Trecho(w, 4, 2) : "00";
+    w = Trecho(w, 0, 2) + "|" + Trecho(w, 2, 2) + "|" + segundos;
+  }
+
+  const std::vector<std::string> pedacos = Split(separador, w);
+  if (pedacos.size() != 3) return valor;
+  const std::string& ordem = partes.Parte(2);
+  const std::string hora = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'H', 3)]);
+  const std::string minuto = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  // Without an "S" in the order the seconds are the third part.
+  const std::size_t indiceSegundo = ordem.find('S') == std::string::npos ? 2 : IndiceDaLetra(ordem, 'S', 3);
+  const std::string segundo = DoisDigitos(pedacos[indiceSegundo]);
+  return hora + ":" + minuto + ":" + segundo;
+}
+
+std::string AplicaDecimal(const std::string& valor, const Partes& partes) {
+  std::string w = valor;
+  if (partes.Sinalizado(4)) w = RemoveChrEspeciais(w);
+
+  std::string_view separador = kSeparadorPosicoes;
+  if (partes.Parte(1) == "S") {
+    separador = partes.Separador(2);
+  } else {
+    const std::string& textoCasas = partes.Parte(3);
+    const std::optional<std::int32_t> casas = LeInteiro(textoCasas);
+    if (!casas || *casas < 0) {
+      throw FalhaFormato("O n\xFAmero de casas decimais '" + textoCasas + "' n\xE3o \xE9 v\xE1lido.");
+    }
+    const auto n = static_cast<std::size_t>(*casas);
+    const std::size_t corte = w.size() > n ? w.size() - n : 0;
+    w = w.substr(0, corte) + "|" + w.substr(corte);
+  }
+
+  const std::vector<std::string> pedacos = Split(separador, w);
+  if (pedacos.size() != 2) return valor;
+  // A text that is not a number is read as zero; that is not a failure.
+  const double numero = LeReal(pedacos[0] + kSeparadorDecimal + pedacos[1]).value_or(0.0);
+  return FormataDuasCasas(numero);
+}
+
+}  // namespace
+
+RegraFormato RegraDoTipo(std::string_view tipo) {
+  const std::string maiusculo = Maiusculas(TrimDireita(tipo));
+  if (maiusculo.find("TEXTO") != std::string::npos) return RegraFormato::Texto;
+  if (maiusculo == "DATA") return RegraFormato::Data;
+  if (maiusculo == "HORA") return RegraFormato::Hora;
+  if (maiusculo.find("DECIMAL") != std::string::npos) return RegraFormato::Decimal;
+  return RegraFormato::Nenhuma;
+}
+
+FormatoCompilado::FormatoCompilado(std::string_view tipo, std::string_view formato)
+    : regra_(RegraDoTipo(tipo)), formato_(Trim(formato)) {
+  if (regra_ != RegraFormato::Nenhuma && regra_ != RegraFormato::Texto && !formato_.empty()) {
+    partes_ = Split(kSeparadorPosicoes, formato_);
+  }
+}
+
+void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) const {
+  if (Vazio()) return;
+  if (regra_ == RegraFormato::Texto) {
+    if (formato_ == "S") valor = RemoveChrEspeciais(valor);
+    valor = Trim(valor);
+    return;
+  }
+
+  const Partes partes(formato_, partes_);
+  try {
+    switch (regra_) {
+      case RegraFormato::Data: valor = AplicaData(valor, partes); break;
+      case RegraFormato::Hora: valor = AplicaHora(valor, partes); break;
+      case RegraFormato::Decimal: valor = AplicaDecimal(valor, partes); break;
+      default: break;
+    }
+  } catch (const FalhaFormato& falha) {
+    if (aviso) aviso(std::string(kPrefixoAvisoFormato) + falha.what());
+  }
+}
+
+void AplicaFormato(std::string& valor, std::string_view tipo, std::string_view formato,
+                   const AvisoFormato& aviso) {
+  FormatoCompilado(tipo, formato).Aplica(valor, aviso);
+}
+
+}  // namespace trelmo
