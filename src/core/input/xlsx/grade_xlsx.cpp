@@ -1,12 +1,36 @@
 #include "input/xlsx/grade_xlsx.h"
 
-#include <stdexcept>
+#include "input/xlsx/leitor_xlsx.h"
 
 namespace trelmo::xlsx {
 
-// Placeholder until the .xlsx reader lands.
-std::unique_ptr<GradePlanilha> AbreGradeXlsx(const std::filesystem::path&) {
-  throw std::runtime_error("leitor .xlsx indispon\xEDvel");
+namespace {
+
+class GradeXlsx final : public GradePlanilha {
+ public:
+  explicit GradeXlsx(std::unique_ptr<TLeitorXlsx> leitor) : leitor_(std::move(leitor)) {}
+
+  // A worksheet without any cell is an empty sheet, however many rows it names.
+  int Linhas() const override { return Colunas() == 0 ? 0 : Planilha() ? Planilha()->Linhas() : 0; }
+  int Colunas() const override { return Planilha() ? Planilha()->Colunas() : 0; }
+  std::string TextoCelula(int linha, int coluna) const override { return GetValueXLSX(coluna, linha, *leitor_); }
+
+ private:
+  const TXlsxWorkSheet* Planilha() const {
+    return leitor_->QuantidadePlanilhas() > 0 ? &leitor_->Planilha(0) : nullptr;
+  }
+  std::unique_ptr<TLeitorXlsx> leitor_;
+};
+
+}  // namespace
+
+std::unique_ptr<GradePlanilha> AbreGradeXlsx(const std::filesystem::path& arquivo) {
+  // The preview's default formats of the importer's worksheets.
+  XlsxDateFormat = "dd/mmm/yyyy";
+  XlsxTimeFormat = "hh:mm:ss";
+  auto leitor = std::make_unique<TLeitorXlsx>();
+  leitor->Importa(arquivo);
+  return std::make_unique<GradeXlsx>(std::move(leitor));
 }
 
 }  // namespace trelmo::xlsx

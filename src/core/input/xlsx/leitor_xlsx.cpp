@@ -1,0 +1,98 @@
+#include "input/xlsx/leitor_xlsx.h"
+
+#include <stdexcept>
+
+#include "input/xlsx/leitura_planilha.h"
+#include "input/xlsx/partes_xlsx.h"
+#include "text/texto.h"
+
+namespace trelmo::xlsx {
+
+namespace {
+
+// Reads a part piece by piece into a sequential reader; false when the part is absent.
+template <typename Alimentador>
+bool LeParte(ZipLeitor& zip, std::string_view nome, Alimentador alimenta) {
+  const EntradaZip* entrada = zip.Procura(nome);
+  if (entrada == nullptr) return false;
+  zip.Le(*entrada, [&](const char* dados, std::size_t tamanho) { return alimenta(dados, tamanho, false); });
+  alimenta("", 0, true);
+  return true;
+}
+
+std::string LeParteInteira(ZipLeitor& zip, std::string_view nome, bool& existe) {
+  const EntradaZip* entrada = zip.Procura(nome);
+  existe = entrada != nullptr;
+  return existe ? zip.LeInteira(*entrada) : std::string();
+}
+
+}  // namespace
+
+TLeitorXlsx::TLeitorXlsx() {
+  if (XlsxDateFormat.empty() || XlsxTimeFormat.empty()) {
+    throw std::runtime_error("Os formatos padr\xE3o de data e hora do leitor .xlsx n\xE3o foram definidos.");
+  }
+}
+
+void TLeitorXlsx::Importa(const std::filesystem::path& arquivo) {
+  if (Maiusculas(arquivo.extension().string()) != ".XLSX") {
+    throw std::runtime_error("O arquivo " + arquivo.filename().string() + " n\xE3o tem a extens\xE3o .xlsx.");
+  }
+  Importa(FonteDeArquivo(arquivo));
+}
+
+void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
+  planilhas_.clear();
+  data1904_ = false;
+  ZipLeitor zip(std::move(fonte));
+
+  bool existe = false;
+  const std::string estilosXml = LeParteInteira(zip, "xl/styles.xml", existe);
+  const std::vector<EstiloCelula> estilos = existe ? LeEstilos(estilosXml) : std::vector<EstiloCelula>{};
+
+  const std::string relacoesXml = LeParteInteira(zip, "xl/_rels/workbook.xml.rels", existe);
+  std::vector<EntradaPlanilha> entradas = existe ? LeRelacoes(relacoesXml) : std::vector<EntradaPlanilha>{};
+
+  const std::string workbookXml = LeParteInteira(zip, "xl/workbook.xml", existe);
+  if (!existe) {
+    throw std::runtime_error("O arquivo .xlsx n\xE3o tem a parte xl/workbook.xml.");
+  }
+  data1904_ = LeWorkbook(workbookXml, entradas);
+
+  planilhas_.reserve(entradas.size());
+  for (const auto& entrada : entradas) {
+    planilhas_.emplace_back(entrada.nome, entrada.estado, XlsxDateFormat, XlsxTimeFormat);
+  }
+  if (entradas.empty()) return;
+
+  TextosCompartilhados compartilhados;
+  const bool temCompartilhados =
+      LeParte(zip, "xl/sharedStrings.xml", [&](const char* dados, std::size_t tamanho, bool ultimo) {
+        compartilhados.Alimenta(dados, tamanho, ultimo);
+        return true;
+      });
+
+  const EntradaPlanilha& primeira = entradas.front();
+  const EntradaZip* parte = zip.Procura(primeira.parte);
+  if (parte == nullptr) return;  // a missing worksheet part leaves the worksheet empty
+  TXlsxWorkSheet& planilha = planilhas_.front();
+  LeituraPlanilha leitura(primeira.parte, planilha, estilos, temCompartilhados ? &compartilhados : nullptr,
+                          data1904_);
+  ProgressoXlsx progresso{0, parte->tamanhoOriginal};
+  bool continua = true;
+  zip.Le(*parte, [&](const char* dados, std::size_t tamanho) {
+    continua = leitura.Alimenta(dados, tamanho, false);
+    progresso.lidos += tamanho;
+    if (progresso_) progresso_(*this, progresso);
+    return continua;
+  });
+  if (continua) leitura.Alimenta("", 0, true);
+  planilha.TerminaLinha();
+}
+
+std::string GetValueXLSX(int coluna, int linha, const TLeitorXlsx& leitor) {
+  if (leitor.QuantidadePlanilhas() == 0) return {};
+  return std::string(leitor.Planilha(0).TextoCelula(linha, coluna));
+}
+
+}  // namespace trelmo::xlsx

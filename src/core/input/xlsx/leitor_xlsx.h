@@ -1,0 +1,63 @@
+#pragma once
+// TLeitorXlsx: the workbook into which an .xlsx file is imported. Of the
+// workbook the program uses the first worksheet only: worksheet 0 is the
+// worksheet relationship with the lowest Id number, and only its cells are
+// read; the other worksheets are listed with their names and no rows.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "input/xlsx/planilha_xlsx.h"
+#include "input/xlsx/zip_leitor.h"
+
+namespace trelmo::xlsx {
+
+// Default date and time formats of every new worksheet. A TLeitorXlsx cannot
+// be created while either is empty.
+inline std::string XlsxDateFormat;
+inline std::string XlsxTimeFormat;
+
+class TLeitorXlsx;
+
+// How far the import of the worksheet has come: inflated bytes read of the
+// worksheet part, and its declared size.
+struct ProgressoXlsx {
+  std::uint64_t lidos = 0;
+  std::uint64_t total = 0;
+};
+using ManipuladorProgresso = std::function<void(const TLeitorXlsx&, const ProgressoXlsx&)>;
+
+class TLeitorXlsx {
+ public:
+  // Throws while XlsxDateFormat or XlsxTimeFormat is empty.
+  TLeitorXlsx();
+
+  // Called after every piece of the worksheet read.
+  void SetProgresso(ManipuladorProgresso manipulador) { progresso_ = std::move(manipulador); }
+
+  // Imports a file; the importer is chosen by its extension (".xlsx" in any case).
+  void Importa(const std::filesystem::path& arquivo);
+  // Imports the bytes of an .xlsx file.
+  void Importa(std::unique_ptr<FonteBytes> fonte);
+
+  int QuantidadePlanilhas() const { return static_cast<int>(planilhas_.size()); }
+  TXlsxWorkSheet& Planilha(int indice) { return planilhas_.at(static_cast<std::size_t>(indice)); }
+  const TXlsxWorkSheet& Planilha(int indice) const { return planilhas_.at(static_cast<std::size_t>(indice)); }
+  bool Data1904() const { return data1904_; }
+
+ private:
+  std::vector<TXlsxWorkSheet> planilhas_;
+  bool data1904_ = false;
+  ManipuladorProgresso progresso_;
+};
+
+// Text of the cell at a column and row index (both from 0) of worksheet 0;
+// empty for a cell or row beyond the end, or a workbook without worksheets.
+std::string GetValueXLSX(int coluna, int linha, const TLeitorXlsx& leitor);
+
+}  // namespace trelmo::xlsx

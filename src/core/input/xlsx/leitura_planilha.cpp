@@ -1,0 +1,178 @@
+#include "input/xlsx/leitura_planilha.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "input/xlsx/texto_xlsx.h"
+
+namespace trelmo::xlsx {
+
+namespace {
+
+// Days between 30/12/1899 and 01/01/1904, the start of the 1904 date system.
+constexpr double kDeslocamento1904 = 1462;
+
+}  // namespace
+
+LeituraPlanilha::LeituraPlanilha(std::string parte, TXlsxWorkSheet& planilha,
+                                 const std::vector<EstiloCelula>& estilos, TextosCompartilhados* compartilhados,
+                                 bool data1904)
+    : LeitorXml(std::move(parte)),
+      planilha_(planilha),
+      estilos_(estilos),
+      compartilhados_(compartilhados),
+      data1904_(data1904) {}
+
+void LeituraPlanilha::Inicio(const char* nome, const char** atributos) {
+  ++profundidade_;
+  const std::string_view local = NomeLocal(nome);
+  if (!emSheetData_) {
+    if (profundidade_ == 2 && local == "sheetData") emSheetData_ = true;
+    return;
+  }
+  // Inside sheetData: row 3, c 4, v / is / f 5, t or r 6, r/t 7.
+  switch (profundidade_) {
+    case 3:
+      if (local == "row") InicioLinha(atributos);
+      break;
+    case 4:
+      if (local == "c" && planilha_.LinhaAtual() >= 0) InicioCelula(atributos);
+      break;
+    case 5:
+      if (local == "v") {
+        captura_ = Captura::Valor;
+        temValor_ = true;
+        valor_.clear();
+      }
+      emIs_ = local == "is";
+      emRun_ = false;
+      break;
+    case 6:
+      if (!emIs_) break;
+      if (local == "t") {
+        captura_ = Captura::TextoIs;
+        temTextoIs_ = true;
+      } else if (local == "r") {
+        emRun_ = true;
+      }
+      break;
+    case 7:
+      if (emRun_ && local == "t") {
+        captura_ = Captura::TextoRun;
+        temTextoRun_ = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void LeituraPlanilha::Fim(const char* nome) {
+  --profundidade_;
+  if (!emSheetData_) return;
+  captura_ = Captura::Nada;
+  if (profundidade_ == 1) {
+    // End of sheetData: the rest of the part is layout.
+    planilha_.TerminaLinha();
+    emSheetData_ = false;
+    Encerra();
+  } else if (profundidade_ == 2) {
+    planilha_.TerminaLinha();
+  } else if (profundidade_ == 3 && planilha_.LinhaAtual() >= 0 && NomeLocal(nome) == "c") {
+    FimCelula();
+  }
+}
+
+void LeituraPlanilha::Texto(const char* dados, int tamanho) {
+  switch (captura_) {
+    case Captura::Nada: break;
+    case Captura::Valor: valor_.append(dados, static_cast<std::size_t>(tamanho)); break;
+    case Captura::TextoIs: textoIs_.append(dados, static_cast<std::size_t>(tamanho)); break;
+    case Captura::TextoRun: textoRun_.append(dados, static_cast<std::size_t>(tamanho)); break;
+  }
+}
+
+void LeituraPlanilha::InicioLinha(const char** atributos) {
+  const char* r = Atributo(atributos, "r");
+  const auto numero = r ? LeNaturalXlsx(r) : std::nullopt;
+  int indice = 0;
+  if (numero && *numero >= 1) {
+    if (*numero > static_cast<std::uint64_t>(TXlsxWorkSheet::kMaximoLinhas)) {
+      throw std::runtime_error("A planilha do arquivo .xlsx excede os limites do Excel.");
+    }
+    indice = static_cast<int>(*numero - 1);
+  } else {
+    indice = planilha_.Linhas();  // a row without a number is appended
+  }
+  planilha_.ComecaLinha(indice);
+}
+
+void LeituraPlanilha::InicioCelula(const char** atributos) {
+  coluna_.reset();
+  tipo_ = TipoT::Numero;
+  estilo_ = 0;
+  temValor_ = temTextoIs_ = temTextoRun_ = false;
+  valor_.clear();
+  textoIs_.clear();
+  textoRun_.clear();
+  for (std::size_t i = 0; atributos[i] != nullptr; i += 2) {
+    const char* nome = atributos[i];
+    const char* valor = atributos[i + 1];
+    if (std::strcmp(nome, "r") == 0) {
+      coluna_ = ColunaDaReferencia(valor);
+    } else if (std::strcmp(nome, "t") == 0) {
+      const std::string_view t(valor);
+      if (t == "inlineStr" || t == "str") {
+        tipo_ = TipoT::TextoEmLinha;
+      } else if (t == "s") {
+        tipo_ = TipoT::Compartilhado;
+      } else if (t == "b") {
+        tipo_ = TipoT::Verdade;
+      }
+    } else if (std::strcmp(nome, "s") == 0) {
+      const auto estilo = LeNaturalXlsx(valor);
+      // An index beyond the style list gives a plain number.
+      estilo_ = estilo && *estilo < estilos_.size() ? static_cast<std::size_t>(*estilo) : estilos_.size();
+    }
+  }
+}
+
+void LeituraPlanilha::FimCelula() {
+  std::string& textos = planilha_.Textos();
+  const std::size_t inicio = textos.size();
+  switch (tipo_) {
+    case TipoT::TextoEmLinha: {
+      const std::string& origem = temTextoIs_ ? textoIs_ : temTextoRun_ ? textoRun_ : valor_;
+      AcrescentaTextoDeXml(origem, textos);
+      break;
+    }
+    case TipoT::Compartilhado: {
+      const auto indice = temValor_ ? LeNaturalXlsx(valor_) : std::nullopt;
+      if (indice && compartilhados_ != nullptr) {
+        planilha_.AcrescentaCelula(coluna_, compartilhados_->Celula(*indice, textos));
+        return;
+      }
+      break;
+    }
+    case TipoT::Verdade:
+      if (temValor_) textos += LeNumeroXlsx(valor_) == 1.0 ? '1' : '0';
+      break;
+    case TipoT::Numero:
+      if (temValor_) AcrescentaNumero();
+      break;
+  }
+  planilha_.AcrescentaCelula(coluna_, inicio);
+}
+
+void LeituraPlanilha::AcrescentaNumero() {
+  const auto numero = LeNumeroXlsx(valor_);
+  if (!numero) return;  // an error value such as #N/A: an empty cell
+  std::string& textos = planilha_.Textos();
+  if (estilo_ < estilos_.size() && estilos_[estilo_].tipo == TipoNumero::DataHora) {
+    AcrescentaDataHora(data1904_ ? *numero + kDeslocamento1904 : *numero, estilos_[estilo_].forma, textos);
+  } else {
+    AcrescentaNumeroGeral(*numero, textos);
+  }
+}
+
+}  // namespace trelmo::xlsx

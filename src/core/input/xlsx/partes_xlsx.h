@@ -1,0 +1,65 @@
+#pragma once
+// The small parts of an .xlsx workbook: styles (number format of each cell
+// style), workbook relationships, workbook.xml and shared strings.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/xlsx/formatos_xlsx.h"
+#include "input/xlsx/planilha_xlsx.h"
+
+namespace trelmo::xlsx {
+
+// What a cell style (an entry of cellXfs) decides about a number.
+struct EstiloCelula {
+  TipoNumero tipo = TipoNumero::Numero;
+  FormaDataHora forma = FormaDataHora::DataEHora;
+};
+
+// Styles by index, from xl/styles.xml: built-in codes plus the numFmt entries.
+std::vector<EstiloCelula> LeEstilos(std::string_view xml);
+
+// A worksheet relationship of the workbook.
+struct EntradaPlanilha {
+  std::string id;
+  std::string parte;  // the ZIP entry name
+  std::string nome;   // from workbook.xml, Windows-1252
+  std::string estado;
+};
+
+// The worksheet relationships of xl/_rels/workbook.xml.rels, in the order of
+// the numbers formed by the digits of their Ids (an Id without digits counts
+// as its position plus one); equal numbers keep the file's order.
+std::vector<EntradaPlanilha> LeRelacoes(std::string_view xml);
+
+// Reads xl/workbook.xml: names and visibility of the worksheet entries; returns
+// whether the workbook uses the 1904 date system. Throws when the part has no
+// workbook document element.
+bool LeWorkbook(std::string_view xml, std::vector<EntradaPlanilha>& entradas);
+
+// The shared strings: each kept as it came (the XML text of its t elements,
+// runs concatenated) and turned into cell text only when a cell first uses
+// it, straight into the text buffer of the sheet; later uses point at the
+// same text.
+class TextosCompartilhados {
+ public:
+  // Feeds the part xl/sharedStrings.xml piece by piece.
+  void Alimenta(const char* dados, std::size_t tamanho, bool ultimo);
+
+  std::size_t Quantidade() const { return fins_.size(); }
+  // The cell text of shared string `indice`; empty when out of range.
+  CelulaXlsx Celula(std::uint64_t indice, std::string& textos);
+
+ private:
+  class Leitor;
+  std::string brutos_;
+  std::vector<std::size_t> fins_;
+  std::vector<CelulaXlsx> celulas_;
+  std::vector<bool> prontas_;
+  std::shared_ptr<Leitor> leitor_;
+};
+
+}  // namespace trelmo::xlsx
