@@ -1,0 +1,171 @@
+#include "input/xlsx/zip_leitor.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/xlsx/zip_teste.h"
+
+namespace trelmo::xlsx {
+namespace {
+
+using teste::MontaZip;
+using teste::ParteZip;
+
+std::string Repetido(std::size_t tamanho) {
+  std::string texto;
+  for (std::size_t i = 0; texto.size() < tamanho; ++i) texto += "<c r=\"A" + std::to_string(i) + "\"/>";
+  texto.resize(tamanho);
+  return texto;
+}
+
+std::string LeParte(const std::string& zip, const std::string& nome) {
+  ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()));
+  const EntradaZip* entrada = leitor.Procura(nome);
+  if (entrada == nullptr) throw std::runtime_error("sem a parte " + nome);
+  return leitor.LeInteira(*entrada);
+}
+
+std::string MensagemDe(const std::string& zip, const std::string& nome) {
+  try {
+    LeParte(zip, nome);
+  } catch (const std::runtime_error& falha) {
+    return falha.what();
+  }
+  return "";
+}
+
+TEST(ZipLeitor, ReadsEveryWayAnEntryMayBeStored) {
+  // Big enough that inflating takes several 64 KiB pieces.
+  const std::string grande = Repetido(300 * 1024);
+  struct Caso {
+    const char* descricao;
+    ParteZip parte;
+    bool zip64Fim;
+  };
+  const std::vector<Caso> casos = {
+      {"stored", {.nome = "xl/a.xml", .dados = grande, .compacta = false}, false},
+      {"deflate", {.nome = "xl/a.xml", .dados = grande}, false},
+      {"empty deflate entry", {.nome = "xl/a.xml", .dados = ""}, false},
+      {"empty stored entry", {.nome = "xl/a.xml", .dados = "", .compacta = false}, false},
+      {"data descriptor", {.nome = "xl/a.xml", .dados = grande, .descritor = true}, false},
+      {"ZIP64 extra field", {.nome = "xl/a.xml", .dados = grande, .zip64 = true}, false},
+      {"ZIP64 end records", {.nome = "xl/a.xml", .dados = grande}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    const std::string zip = MontaZip({{.nome = "outra.xml", .dados = "x"}, caso.parte}, caso.zip64Fim);
+    EXPECT_EQ(LeParte(zip, "xl/a.xml"), caso.parte.dados);
+  }
+}
+
+TEST(ZipLeitor, MatchesNamesIgnoringAsciiCaseAndKeepsTheFirstOfTwins) {
+  const std::string zip = MontaZip({{.nome = "XL/Workbook.XML", .dados = "primeira"}, {.nome = "xl/workbook.xml", .dados = "segunda"}});
+  EXPECT_EQ(LeParte(zip, "xl/workbook.xml"), "primeira");
+  ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()));
+  EXPECT_EQ(leitor.Procura("xl/workbook.xm"), nullptr);
+  EXPECT_EQ(leitor.Entradas().size(), 2u);
+}
+
+TEST(ZipLeitor, FindsTheEndRecordBehindACommentHoldingItsSignature) {
+  std::string zip = MontaZip({{.nome = "a.xml", .dados = "conteudo"}});
+  // The end record gets a comment that itself holds an end-record signature.
+  zip[zip.size() - 2] = 8;
+  zip += std::string("PK\x05\x06xyzw", 8);
+  EXPECT_EQ(LeParte(zip, "a.xml"), "conteudo");
+}
+
+TEST(ZipLeitor, RefusesBytesThatAreNoReadableArchive) {
+  const std::string valido = MontaZip({{.nome = "a.xml", .dados = "conteudo"}});
+  std::vector<std::pair<const char*, std::string>> casos = {
+      {"empty", ""},
+      {"text", "isto n\xE3o \xE9 um zip, apenas um texto qualquer com mais de 22 bytes"},
+      {"cut before the end record", valido.substr(0, valido.size() - 5)},
+      {"cut in the middle", valido.substr(0, valido.size() / 2)},
+  };
+  // The central directory says it starts beyond the file.
+  std::string deslocado = valido;
+  deslocado[deslocado.size() - 6] = '\x7F';
+  casos.emplace_back("central directory offset beyond the file", deslocado);
+  // The count of entries is far above what the directory can hold.
+  std::string contagem = valido;
+  contagem[contagem.size() - 12] = '\xFF';
+  contagem[contagem.size() - 11] = '\x7F';
+  casos.emplace_back("entry count larger than the directory", contagem);
+
+  for (const auto& [descricao, bytes] : casos) {
+    SCOPED_TRACE(descricao);
+    try {
+      ZipLeitor leitor(FonteDeMemoria(bytes.data(), bytes.size()));
+      FAIL() << "aceitou bytes que n\xE3o s\xE3o um ZIP";
+    } catch (const std::runtime_error& falha) {
+      EXPECT_NE(std::string(falha.what()).find("ZIP"), std::string::npos) << falha.what();
+    }
+  }
+}
+
+TEST(ZipLeitor, StopsOnDamagedOrOversizedEntries) {
+  const std::string grande = Repetido(200 * 1024);
+  struct Caso {
+    const char* descricao;
+    ParteZip parte;
+    const char* trecho;  // part of the expected message
+  };
+  const std::vector<Caso> casos = {
+      {"inflates beyond its declared size", {.nome = "a.xml", .dados = grande, .tamanhoDeclarado = 1000}, "maior do que o tamanho"},
+      {"stored beyond its declared size", {.nome = "a.xml", .dados = grande, .compacta = false, .tamanhoDeclarado = 1000}, "danificada"},
+      {"inflates short of its declared size", {.nome = "a.xml", .dados = "curto", .tamanhoDeclarado = 50}, "danificada"},
+      {"wrong CRC", {.nome = "a.xml", .dados = grande, .crcDeclarado = 1234}, "danificada"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    EXPECT_NE(MensagemDe(MontaZip({caso.parte}), "a.xml").find(caso.trecho), std::string::npos)
+        << MensagemDe(MontaZip({caso.parte}), "a.xml");
+  }
+}
+
+TEST(ZipLeitor, StopsOnGarbageDeflateDataAndUnknownMethods) {
+  std::string zip = MontaZip({{.nome = "a.xml", .dados = Repetido(5000)}});
+  // Damage the compressed bytes right after the local header and name.
+  for (std::size_t i = 30 + 5; i < 30 + 5 + 20; ++i) zip[i] = '\xFF';
+  EXPECT_NE(MensagemDe(zip, "a.xml").find("danificada"), std::string::npos);
+
+  std::string metodo = MontaZip({{.nome = "a.xml", .dados = "abc", .compacta = false}});
+  const std::size_t central = metodo.rfind(std::string("PK\x01\x02", 4));
+  metodo[central + 10] = 12;  // bzip2
+  EXPECT_NE(MensagemDe(metodo, "a.xml").find("m\xE9todo"), std::string::npos);
+
+  std::string cifrado = MontaZip({{.nome = "a.xml", .dados = "abc", .compacta = false}});
+  cifrado[cifrado.rfind(std::string("PK\x01\x02", 4)) + 8] = 1;
+  EXPECT_NE(MensagemDe(cifrado, "a.xml").find("criptografada"), std::string::npos);
+}
+
+TEST(ZipLeitor, KeepsTheTotalOfInflatedBytesUnderItsLimit) {
+  const std::string zip = MontaZip({{.nome = "a.xml", .dados = std::string(100000, 'a')}, {.nome = "b.xml", .dados = std::string(100000, 'b')}});
+  ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()), 150000);
+  EXPECT_EQ(leitor.LeInteira(*leitor.Procura("a.xml")).size(), 100000u);
+  try {
+    leitor.LeInteira(*leitor.Procura("b.xml"));
+    FAIL() << "passou do limite";
+  } catch (const std::runtime_error& falha) {
+    EXPECT_NE(std::string(falha.what()).find("limite"), std::string::npos) << falha.what();
+  }
+}
+
+TEST(ZipLeitor, StopsReadingWhenTheReceiverHasEnough) {
+  const std::string zip = MontaZip({{.nome = "a.xml", .dados = Repetido(400 * 1024)}});
+  ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()));
+  std::size_t recebidos = 0;
+  int pedacos = 0;
+  leitor.Le(*leitor.Procura("a.xml"), [&](const char*, std::size_t tamanho) {
+    recebidos += tamanho;
+    return ++pedacos < 2;
+  });
+  EXPECT_EQ(pedacos, 2);
+  EXPECT_LE(recebidos, 2u * 64 * 1024);
+}
+
+}  // namespace
+}  // namespace trelmo::xlsx
