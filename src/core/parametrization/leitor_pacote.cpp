@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
@@ -89,7 +90,10 @@ void XMLCALL Inicio(void* dados, const XML_Char* nome, const XML_Char** atributo
   }
 }
 
-void XMLCALL Fim(void* dados, const XML_Char*) { static_cast<Leitura*>(dados)->caminho.pop_back(); }
+void XMLCALL Fim(void* dados, const XML_Char*) {
+  auto& caminho = static_cast<Leitura*>(dados)->caminho;
+  if (!caminho.empty()) caminho.pop_back();
+}
 
 void XMLCALL InicioDoctype(void* dados, const XML_Char*, const XML_Char*, const XML_Char*, int) {
   Para(*static_cast<Leitura*>(dados), std::string(kNaoEhPacote) + ": declara\xE7\xE3o DOCTYPE n\xE3o \xE9 aceita.");
@@ -120,34 +124,30 @@ bool DeclaraCodificacao(std::string_view bytes) {
   return bytes.substr(0, fim).find("encoding") != std::string_view::npos;
 }
 
-std::vector<int> NumerosDoRegistro(const std::string& texto, std::size_t quantidadeLinhas) {
-  std::vector<int> numeros;
+// The triples of PARAMS CHANGE_LOG (row, row it changes, state), rows
+// counted from 1 in ROWDATA order. Writers do not all keep it consistent with
+// the rows' own RowState, so it only ever serves as a hint: a text that is not
+// a list of numbers gives no hints.
+std::vector<std::array<long, 3>> TriplasDoRegistro(const std::string& texto) {
+  std::vector<long> numeros;
   const char* cursor = texto.data();
   const char* const fim = texto.data() + texto.size();
   while (cursor < fim) {
     while (cursor < fim && static_cast<unsigned char>(*cursor) <= ' ') ++cursor;
     if (cursor == fim) break;
-    int numero = 0;
+    long numero = 0;
     const auto [depois, erro] = std::from_chars(cursor, fim, numero);
-    if (erro != std::errc() || numero < 0) {
-      throw std::runtime_error(std::string(kNaoEhPacote) + ": CHANGE_LOG inv\xE1lido.");
-    }
+    if (erro != std::errc()) return {};
     numeros.push_back(numero);
     cursor = depois;
   }
-  if (numeros.size() % 3 != 0) throw std::runtime_error(std::string(kNaoEhPacote) + ": CHANGE_LOG inv\xE1lido.");
-  for (std::size_t i = 0; i < numeros.size(); i += 3) {
-    const auto linha = static_cast<std::size_t>(numeros[i]);
-    const auto original = static_cast<std::size_t>(numeros[i + 1]);
-    if (linha == 0 || linha > quantidadeLinhas || original > quantidadeLinhas) {
-      throw std::runtime_error(std::string(kNaoEhPacote) + ": CHANGE_LOG cita uma linha que n\xE3o existe.");
-    }
-  }
-  return numeros;
+  std::vector<std::array<long, 3>> triplas;
+  for (std::size_t i = 0; i + 2 < numeros.size(); i += 3) triplas.push_back({numeros[i], numeros[i + 1], numeros[i + 2]});
+  return triplas;
 }
 
 // A modified row that lacks a required column holds only what changed: the
-// rest comes from the row it modifies.
+// rest comes from its original.
 void Completa(LinhaLida& alterada, const LinhaLida& original, const std::vector<CampoPacote>& campos) {
   const bool parcial = std::any_of(campos.begin(), campos.end(), [&](const CampoPacote& campo) {
     return campo.obrigatorio && ValorDaLinha(alterada.valores, campo.nome) == nullptr;
@@ -158,43 +158,49 @@ void Completa(LinhaLida& alterada, const LinhaLida& original, const std::vector<
   }
 }
 
-void Substitui(std::vector<LinhaLida>& linhas, std::size_t alterada, std::size_t original,
-               const std::vector<CampoPacote>& campos) {
-  if (original == alterada) return;
-  Completa(linhas[alterada], linhas[original], campos);
-  linhas[original].viva = false;
-}
-
-// Every row keeps its latest values; deleted rows and the originals of
-// modified rows go.
+// Every row keeps its latest values: deleted rows and the originals (before
+// images) of modified rows go. The rows' RowState decides; when no row
+// carries one, the states come from the change log. Each original is paired
+// with its modified row, as the log says when the log agrees with the states,
+// otherwise with the next modified row after it.
 void AplicaRegistroAlteracoes(Leitura& leitura) {
   auto& linhas = leitura.linhas;
-  for (auto& linha : linhas) {
-    if (linha.estado & kEstadoExcluido) linha.viva = false;
-  }
-  if (!Trim(leitura.registroAlteracoes).empty()) {
-    const auto numeros = NumerosDoRegistro(leitura.registroAlteracoes, linhas.size());
-    for (std::size_t i = 0; i < numeros.size(); i += 3) {
-      const auto linha = static_cast<std::size_t>(numeros[i]) - 1;
-      const int estado = numeros[i + 2];
-      if (estado & kEstadoExcluido) {
-        linhas[linha].viva = false;
-        if (numeros[i + 1] != 0) linhas[static_cast<std::size_t>(numeros[i + 1]) - 1].viva = false;
-      } else if ((estado & kEstadoAlterado) && numeros[i + 1] != 0) {
-        Substitui(linhas, linha, static_cast<std::size_t>(numeros[i + 1]) - 1, leitura.campos);
+  const long quantidade = static_cast<long>(linhas.size());
+  auto triplas = TriplasDoRegistro(leitura.registroAlteracoes);
+  std::erase_if(triplas, [&](const auto& t) { return t[0] < 1 || t[0] > quantidade || t[1] < 0 || t[1] > quantidade; });
+  const bool semEstados = std::none_of(linhas.begin(), linhas.end(), [](const LinhaLida& l) { return l.estado != 0; });
+  if (semEstados) {
+    for (const auto& [linha, original, estado] : triplas) {
+      linhas[static_cast<std::size_t>(linha - 1)].estado |= static_cast<int>(estado & 0xFF);
+      if ((estado & kEstadoAlterado) && original != 0 && original != linha) {
+        linhas[static_cast<std::size_t>(original - 1)].estado = kEstadoOriginal;
       }
     }
-    return;
   }
-  // No log: an original is replaced by the next modified row after it.
-  for (std::size_t i = 0; i < linhas.size(); ++i) {
-    if (linhas[i].estado != kEstadoOriginal) continue;
-    for (std::size_t j = i + 1; j < linhas.size(); ++j) {
-      if (linhas[j].estado & kEstadoAlterado) {
-        Substitui(linhas, j, i, leitura.campos);
+  std::vector<bool> pareada(linhas.size(), false);
+  const auto Pareia = [&](std::size_t alterada, std::size_t original) {
+    Completa(linhas[alterada], linhas[original], leitura.campos);
+    pareada[alterada] = pareada[original] = true;
+  };
+  for (const auto& [linha, original, estado] : triplas) {
+    if (!(estado & kEstadoAlterado) || original == 0 || original == linha) continue;
+    const auto a = static_cast<std::size_t>(linha - 1), o = static_cast<std::size_t>(original - 1);
+    if ((linhas[a].estado & kEstadoAlterado) && !(linhas[a].estado & kEstadoExcluido) &&
+        linhas[o].estado == kEstadoOriginal && !pareada[a] && !pareada[o]) {
+      Pareia(a, o);
+    }
+  }
+  for (std::size_t o = 0; o < linhas.size(); ++o) {
+    if (linhas[o].estado != kEstadoOriginal || pareada[o]) continue;
+    for (std::size_t a = o + 1; a < linhas.size(); ++a) {
+      if ((linhas[a].estado & kEstadoAlterado) && !(linhas[a].estado & kEstadoExcluido) && !pareada[a]) {
+        Pareia(a, o);
         break;
       }
     }
+  }
+  for (auto& linha : linhas) {
+    if ((linha.estado & kEstadoExcluido) || linha.estado == kEstadoOriginal) linha.viva = false;
   }
 }
 
