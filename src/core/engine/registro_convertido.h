@@ -1,0 +1,66 @@
+#pragma once
+// The converted record: one text slot per target field, written by the
+// validators and read by the output writers, with the key values of the
+// record being converted (its document number, ramo, driver's CPF and
+// emission date).
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/datas.h"
+
+namespace trelmo {
+
+class RegistroConvertido {
+ public:
+  // Starts a record: empties every slot, forgets the emission date and waits
+  // for the record's document number. NumeroAtual, RamoAtual and
+  // CpfMotoristaAtual keep the previous record's values until their rows are
+  // reached.
+  void IniciaRegistro();
+
+  // Slots are addressed by the field name without trailing blanks; a slot
+  // never written reads as empty.
+  void Grava(std::string_view campo, std::string valor);
+  const std::string& Valor(std::string_view campo) const;
+
+  // After a field's row: copies the slot of mvtmp_numero, mvtmp_ramo or
+  // mvtmp_cpf_motorista into its key value. The document number also goes
+  // into the problem lines of `textoErro` that were written before it was
+  // known.
+  void AtualizaCamposChave(std::string_view campo, std::string& textoErro);
+
+  const std::string& NumeroAtual() const { return numeroAtual_; }
+  const std::string& RamoAtual() const { return ramoAtual_; }
+  const std::string& CpfMotoristaAtual() const { return cpfMotoristaAtual_; }
+  const std::optional<Data>& DataEmissaoAtual() const { return dataEmissaoAtual_; }
+
+  void DefineRamoAtual(std::string ramo) { ramoAtual_ = std::move(ramo); }
+  void DefineCpfMotoristaAtual(std::string cpf) { cpfMotoristaAtual_ = std::move(cpf); }
+  void DefineDataEmissaoAtual(const Data& data) { dataEmissaoAtual_ = data; }
+
+  // True once the current record's document number is known.
+  bool NumeroConhecido() const { return numeroConhecido_; }
+  // Document number to write now into a problem line that ends `textoErro`
+  // at position `posicao`: the record's number when known; otherwise empty,
+  // and the position is kept to receive the number later.
+  std::string NumeroParaProblema(std::size_t posicao);
+  // Sets the document number directly (records whose number comes from
+  // elsewhere, and tests).
+  void DefineNumeroAtual(std::string numero, std::string& textoErro);
+
+ private:
+  std::map<std::string, std::string, std::less<>> slots_;
+  std::string numeroAtual_;
+  std::string ramoAtual_;
+  std::string cpfMotoristaAtual_;
+  std::optional<Data> dataEmissaoAtual_;
+  bool numeroConhecido_ = false;
+  std::vector<std::size_t> posicoesNumeroPendente_;  // ascending offsets in the error text
+};
+
+}  // namespace trelmo

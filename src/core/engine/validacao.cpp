@@ -1,0 +1,265 @@
+#include "engine/validacao.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/regras_texto.h"
+#include "text/datas.h"
+#include "text/numeros.h"
+#include "text/texto.h"
+
+namespace trelmo {
+namespace {
+
+constexpr std::string_view kPrefixoDocumento = "Documento ";
+
+// Integer fields that hold numbers too long for 32 bits (CNPJ, CPF, CEP).
+constexpr std::array<std::string_view, 5> kCamposNumeroLongo = {
+    "mvtmp_codcliente", "mvtmp_cpf_motorista", "mvtmp_cep_origem", "mvtmp_cep_destino", "mvtmp_cnpj_cli_ddr",
+};
+// Text fields that ramo 32 requires in the standard layout.
+constexpr std::array<std::string_view, 3> kCamposObrigatoriosRamo32 = {
+    "mvtmp_pc_tipo_transp", "mvtmp_pc_origem", "mvtmp_pc_destino",
+};
+
+template <std::size_t N>
+bool Contem(const std::array<std::string_view, N>& campos, std::string_view campo) {
+  for (const std::string_view nome : campos) {
+    if (nome == campo) return true;
+  }
+  return false;
+}
+
+// Everything one validator call needs to write a problem line.
+class Problemas {
+ public:
+  Problemas(std::string& textoErro, int numeroRegistro, const RegraCampo& regra, std::string_view recebido,
+            RegistroConvertido& registro)
+      : textoErro_(textoErro), numeroRegistro_(numeroRegistro), regra_(regra), recebido_(recebido),
+        registro_(registro) {}
+
+  // "Documento " + number + " - " + DESCRICAO + message. Before the record's
+  // number is known its place is kept and filled in when the number comes.
+  void Adiciona(std::string_view mensagem) { Escreve(mensagem, nullptr); }
+
+  // The same, followed by " (" + converted + ")" + " / (" + received + ").".
+  void AdicionaComValores(std::string_view mensagem, const std::string& convertido) {
+    Escreve(mensagem, &convertido);
+  }
+
+ private:
+  void Escreve(std::string_view mensagem, const std::string* convertido) {
+    const bool numeroConhecido = registro_.NumeroConhecido();
+    std::string linha(kPrefixoDocumento);
+    if (numeroConhecido) linha += registro_.NumeroAtual();
+    const std::size_t depoisDoNumero = linha.size();
+    linha += " - ";
+    linha += regra_.Descricao();
+    linha += mensagem;
+    if (convertido != nullptr) {
+      linha += " (";
+      linha += *convertido;
+      linha += ") / (";
+      linha += recebido_;
+      linha += ").";
+    }
+    AdicionaErro(textoErro_, numeroRegistro_, linha);
+    if (!numeroConhecido) registro_.NumeroParaProblema(textoErro_.size() - linha.size() + depoisDoNumero);
+  }
+
+  std::string& textoErro_;
+  int numeroRegistro_;
+  const RegraCampo& regra_;
+  std::string_view recebido_;
+  RegistroConvertido& registro_;
+};
+
+std::string_view MensagemDe(ProblemaTexto problema) {
+  switch (problema) {
+    case ProblemaTexto::ForaDaFaixa: return kMensagemForaDaFaixa;
+    case ProblemaTexto::ForaDaFaixaRamo52: return kMensagemForaDaFaixaRamo52;
+    case ProblemaTexto::ForaDaFaixaRamo32: return kMensagemForaDaFaixaRamo32;
+    case ProblemaTexto::ForaDaFaixaExcetoRamo21: return kMensagemForaDaFaixaExcetoRamo21;
+    case ProblemaTexto::Nenhum: break;
+  }
+  return {};
+}
+
+// The value trimmed, then translated by the field's condition when it has one.
+std::string LimpaETraduz(std::string valor, const RegraCampo& regra, const RegistroConvertido& registro) {
+  if (regra.TemCondicao()) valor = regra.AplicaCondicao(valor, registro.RamoAtual());
+  return valor;
+}
+
+std::string DoisDigitos(int numero) { return FormataZeros(static_cast<double>(numero), 2); }
+
+// "YYYY-MM-DD" for the XML documents, "DDMMYY" for the standard layout.
+std::string DataParaSaida(const Data& data, TipoSaida saida) {
+  if (saida == TipoSaida::XmlOutrosDocs) {
+    return FormataZeros(static_cast<double>(data.ano), 4) + "-" + DoisDigitos(data.mes) + "-" + DoisDigitos(data.dia);
+  }
+  return DoisDigitos(data.dia) + DoisDigitos(data.mes) + DoisDigitos(data.ano % 100);
+}
+
+// "HH:MM:SS" for the XML documents, "HHNN" for the standard layout.
+std::string HoraParaSaida(const Hora& hora, TipoSaida saida) {
+  if (saida == TipoSaida::XmlOutrosDocs) {
+    return DoisDigitos(hora.hora) + ":" + DoisDigitos(hora.minuto) + ":" + DoisDigitos(hora.segundo);
+  }
+  return DoisDigitos(hora.hora) + DoisDigitos(hora.minuto);
+}
+
+}  // namespace
+
+void AdicionaErro(std::string& textoErro, int numeroRegistro, std::string_view linhaProblema) {
+  if (textoErro.empty()) textoErro = "Linha " + std::to_string(numeroRegistro) + ":";
+  textoErro += '\r';
+  textoErro += linhaProblema;
+}
+
+std::string SomenteNumeros(std::string_view texto) {
+  std::string digitos;
+  for (const char c : texto) {
+    if (c >= '0' && c <= '9') digitos += c;
+  }
+  return digitos;
+}
+
+void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
+  Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
+  const bool xml = contexto.saida == TipoSaida::XmlOutrosDocs;
+  std::string valor = LimpaETraduz(MaiusculasAscii(Trim(recebido)), regra, registro);
+
+  if (valor.empty()) {
+    // The XML documents do without a ramo.
+    if (regra.Mandatorio() && !(xml && regra.Descricao() == "Ramo")) problemas.Adiciona(kMensagemCampoVazio);
+  } else {
+    valor = MaiusculasAscii(valor);  // a condition may give lower case
+    regra.AplicaFormato(valor, contexto.aviso);
+
+    // Longer texts are cut to the size of the type without a problem.
+    const auto tamanho = static_cast<std::size_t>(regra.TamanhoTexto());
+    const std::string semBrancos = Trim(valor);
+    if (semBrancos.size() > tamanho) valor = Trim(std::string_view(semBrancos).substr(0, tamanho));
+
+    const ProblemaTexto problema = AplicaRegrasTexto(regra.Campo(), valor, contexto.saida, registro.RamoAtual());
+    if (problema != ProblemaTexto::Nenhum) problemas.AdicionaComValores(MensagemDe(problema), valor);
+  }
+
+  if (valor.empty()) {
+    if (regra.Campo() == "mvtmp_rg_motorista" && registro.CpfMotoristaAtual().empty()) {
+      valor = "1";
+    } else if (Contem(kCamposObrigatoriosRamo32, regra.Campo()) && !xml && registro.RamoAtual() == "32") {
+      problemas.Adiciona(kMensagemObrigatorioRamo32);
+    }
+  }
+  registro.Grava(regra.Campo(), std::move(valor));
+}
+
+void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                   const ContextoValidacao&, RegistroConvertido& registro) {
+  Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
+  std::string valor = LimpaETraduz(SomenteNumeros(recebido), regra, registro);
+
+  if (valor.empty()) {
+    if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
+  } else if (Contem(kCamposNumeroLongo, regra.Campo())) {
+    // Up to 15 significant digits; leading zeros go.
+    if (IsFloat(valor)) {
+      valor = FormataGeral(LeReal(valor).value_or(0.0));
+    } else {
+      problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
+    }
+  } else if (const std::optional<std::int32_t> numero = LeInteiro(valor)) {
+    valor = std::to_string(*numero);
+  } else {
+    problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
+  }
+  registro.Grava(regra.Campo(), std::move(valor));
+}
+
+void ValidaData(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                const ContextoValidacao& contexto, RegistroConvertido& registro) {
+  Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
+  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+
+  if (valor.empty()) {
+    if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
+    // The standard layout keeps the place of a missing shipping date.
+    if (regra.Campo() == "mvtmp_data_embarque") valor = "      ";
+  } else {
+    regra.AplicaFormato(valor, contexto.aviso);
+    const std::optional<Data> data = LeData(valor, contexto.anoAtual);
+    if (data && *data >= kMenorDataAceita) {
+      if (regra.Campo() == "mvtmp_data_emissao") registro.DefineDataEmissaoAtual(*data);
+      valor = DataParaSaida(*data, contexto.saida);
+      const std::optional<Data>& emissao = registro.DataEmissaoAtual();
+      if (regra.Campo() == "mvtmp_data_embarque" && emissao && *emissao > *data) {
+        problemas.AdicionaComValores(kMensagemEmbarqueAntesDaEmissao, valor);
+      }
+    } else {
+      problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
+    }
+  }
+  registro.Grava(regra.Campo(), std::move(valor));
+}
+
+void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                const ContextoValidacao& contexto, RegistroConvertido& registro) {
+  Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
+  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+
+  if (valor.empty()) {
+    if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
+  } else {
+    regra.AplicaFormato(valor, contexto.aviso);
+    if (const std::optional<Hora> hora = LeHora(valor)) {
+      valor = HoraParaSaida(*hora, contexto.saida);
+    } else {
+      problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
+    }
+  }
+  registro.Grava(regra.Campo(), std::move(valor));
+}
+
+void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                   const ContextoValidacao& contexto, RegistroConvertido& registro) {
+  Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
+  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+
+  if (valor.empty()) {
+    if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
+  } else if (contexto.saida == TipoSaida::LayoutPadrao) {
+    // The XML documents take the value as it is.
+    regra.AplicaFormato(valor, contexto.aviso);
+    if (IsFloat(valor)) {
+      valor = FormataDuasCasas(LeReal(valor).value_or(0.0));
+    } else {
+      problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
+    }
+  }
+  registro.Grava(regra.Campo(), std::move(valor));
+}
+
+bool ValidaCampo(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
+                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
+  const std::string tipo = Maiusculas(TrimDireita(regra.Linha().tipo));
+  if (tipo.find("TEXTO") != std::string::npos) {
+    ValidaTexto(recebido, textoErro, numeroRegistro, regra, contexto, registro);
+  } else if (tipo == "INTEIRO") {
+    ValidaInteiro(recebido, textoErro, numeroRegistro, regra, contexto, registro);
+  } else if (tipo == "DATA") {
+    ValidaData(recebido, textoErro, numeroRegistro, regra, contexto, registro);
+  } else if (tipo == "HORA") {
+    ValidaHora(recebido, textoErro, numeroRegistro, regra, contexto, registro);
+  } else if (tipo.find("DECIMAL") != std::string::npos) {
+    ValidaDecimal(recebido, textoErro, numeroRegistro, regra, contexto, registro);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace trelmo
