@@ -49,11 +49,10 @@ void LeituraPlanilha::Inicio(const char* nome, const char** atributos) {
       break;
     case 6:
       if (!emIs_) break;
+      emRun_ = local == "r";
       if (local == "t") {
         captura_ = Captura::TextoIs;
         temTextoIs_ = true;
-      } else if (local == "r") {
-        emRun_ = true;
       }
       break;
     case 7:
