@@ -1,0 +1,107 @@
+// The compound-file container: streams in the mini stream and in sectors,
+// and damaged containers that must fail with a clear text.
+#include "input/xls/arquivo_composto.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "core/xls/montador_xls.h"
+
+namespace trelmo::xls {
+namespace {
+
+using namespace teste;
+
+Bytes Padrao(std::size_t tamanho, unsigned semente) {
+  Bytes b(tamanho);
+  for (std::size_t i = 0; i < tamanho; ++i) b[i] = static_cast<std::uint8_t>((i * 31 + semente) & 0xFF);
+  return b;
+}
+
+std::optional<Bytes> Fluxo(const Bytes& arquivo, const std::u16string& nome) {
+  OrigemMemoria origem(arquivo);
+  ArquivoComposto composto(origem);
+  return composto.LeFluxo(nome);
+}
+
+TEST(ArquivoComposto, ReadsSmallAndLargeStreamsAndListsTheRoot) {
+  const Bytes pequeno = Padrao(100, 1);
+  const Bytes grande = Padrao(70000, 2);
+  const Bytes vazio;
+  const Bytes arquivo = Composto({{u"Pequeno", pequeno}, {u"Grande", grande}, {u"Vazio", vazio}});
+  OrigemMemoria origem(arquivo);
+  ArquivoComposto composto(origem);
+  ASSERT_EQ(composto.ElementosRaiz().size(), 3u);
+  EXPECT_EQ(composto.ElementosRaiz()[0].nome, u"Pequeno");
+  EXPECT_EQ(composto.LeFluxo(u"Pequeno"), pequeno);
+  EXPECT_EQ(composto.LeFluxo(u"Grande"), grande);
+  EXPECT_EQ(composto.LeFluxo(u"Vazio"), vazio);
+  EXPECT_FALSE(composto.LeFluxo(u"pequeno"));  // names are exact here
+}
+
+// Offsets inside the file made by Composto() for one stream of `tamanho`
+// bytes >= 4096: header, then directory sector 0, stream sectors 1.., FAT last.
+constexpr std::size_t kSetor = 512;
+std::size_t Setor(std::uint32_t n) { return (n + 1) * kSetor; }
+
+void Poe32(Bytes& b, std::size_t posicao, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[posicao + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+TEST(ArquivoComposto, DamagedContainersFailWithAClearText) {
+  const Bytes fluxo = Padrao(5000, 3);  // sectors 1 to 10; FAT in sector 11
+  const Bytes bom = Composto({{u"Workbook", fluxo}});
+  ASSERT_EQ(Fluxo(bom, u"Workbook"), fluxo);
+  const std::size_t fat = Setor(11);
+  struct Caso {
+    const char* nome;
+    std::function<void(Bytes&)> estraga;
+  };
+  const Caso casos[] = {
+      {"cut in the header", [](Bytes& b) { b.resize(300); }},
+      {"cut in the stream", [](Bytes& b) { b.resize(Setor(4)); }},
+      {"sector size not 512 or 4096", [](Bytes& b) { b[30] = 10; }},
+      {"more FAT sectors than the file", [](Bytes& b) { Poe32(b, 44, 5000); }},
+      {"FAT sector out of the file", [](Bytes& b) { Poe32(b, 76, 90000); }},
+      {"directory chain out of the file", [](Bytes& b) { Poe32(b, 48, 4000); }},
+      {"stream chain loops", [&](Bytes& b) { Poe32(b, fat + 4 * 5, 2); }},
+      {"stream chain points past the FAT", [&](Bytes& b) { Poe32(b, fat + 4 * 5, 1000000); }},
+      {"stream chain too short for its size", [&](Bytes& b) { Poe32(b, fat + 4 * 5, 0xFFFFFFFE); }},
+      {"stream larger than the file", [](Bytes& b) { Poe32(b, Setor(0) + 128 + 120, 0x7FFFFFFF); }},
+      {"directory tree loops", [](Bytes& b) { Poe32(b, Setor(0) + 128 + 72, 1); }},
+      {"directory index out of the table", [](Bytes& b) { Poe32(b, Setor(0) + 76, 77); }},
+      {"root entry missing", [](Bytes& b) { b[Setor(0) + 66] = 1; }},
+      {"DIFAT chain loops", [](Bytes& b) {
+         Poe32(b, 44, 200);  // claims more FAT sectors than the header lists
+         Poe32(b, 68, 1);
+         Poe32(b, 72, 5);
+         Poe32(b, Setor(1) + 508, 1);
+       }},
+  };
+  for (const auto& caso : casos) {
+    Bytes arquivo = bom;
+    caso.estraga(arquivo);
+    try {
+      Fluxo(arquivo, u"Workbook");
+      ADD_FAILURE() << caso.nome << ": no failure";
+    } catch (const std::runtime_error& falha) {
+      EXPECT_EQ(std::string(falha.what()).rfind("Arquivo composto danificado: ", 0), 0u) << caso.nome << ": " << falha.what();
+    }
+  }
+}
+
+TEST(ArquivoComposto, MiniStreamDamage) {
+  const Bytes arquivo = Composto({{u"Workbook", Padrao(200, 4)}});
+  // Directory in sector 0, mini FAT in 1, mini stream in 2; root size 256.
+  Bytes semRaiz = arquivo;
+  Poe32(semRaiz, Setor(0) + 120, 64);  // mini stream too small for the stream's mini sectors
+  EXPECT_THROW(Fluxo(semRaiz, u"Workbook"), std::runtime_error);
+  Bytes ciclo = arquivo;
+  Poe32(ciclo, Setor(1) + 4, 0);  // mini sector 1 points back to 0
+  EXPECT_THROW(Fluxo(ciclo, u"Workbook"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace trelmo::xls
