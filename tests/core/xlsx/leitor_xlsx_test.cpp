@@ -208,11 +208,13 @@ TEST_F(LeitorXlsxTest, The1904SystemShiftsDateCellsOnly) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.workbookPr);
-    LivroTeste livro = LivroSimples("<row><c s=\"1\"><v>44197</v></c><c><v>44197</v></c><c s=\"2\"><v>0.5</v></c></row>");
-    livro.estilos = Estilos({0, 164, 20});
+    LivroTeste livro = LivroSimples(
+        "<row><c s=\"1\"><v>44197</v></c><c><v>44197</v></c><c s=\"2\"><v>0.5</v></c><c s=\"3\"><v>1.5</v></c></row>");
+    livro.estilos = Estilos({0, 164, 20, 46});
     livro.workbookPr = caso.workbookPr;
     Importa(livro);
-    EXPECT_EQ(Linhas(), std::vector<std::string>{caso.data + "|44197|12:00:00"});
+    // Elapsed hours are a duration: the 1904 system does not add its 1462 days to them.
+    EXPECT_EQ(Linhas(), std::vector<std::string>{caso.data + "|44197|12:00:00|36:0:0"});
   }
 }
 

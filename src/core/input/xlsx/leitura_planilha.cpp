@@ -168,7 +168,10 @@ void LeituraPlanilha::AcrescentaNumero() {
   if (!numero) return;  // an error value such as #N/A: an empty cell
   std::string& textos = planilha_.Textos();
   if (estilo_ < estilos_.size() && estilos_[estilo_].tipo == TipoNumero::DataHora) {
-    AcrescentaDataHora(data1904_ ? *numero + kDeslocamento1904 : *numero, estilos_[estilo_].forma, textos);
+    const FormaDataHora forma = estilos_[estilo_].forma;
+    // The 1904 system moves dates; elapsed hours are a duration and keep their value.
+    const bool desloca = data1904_ && forma != FormaDataHora::HorasCorridas;
+    AcrescentaDataHora(desloca ? *numero + kDeslocamento1904 : *numero, forma, textos);
   } else {
     AcrescentaNumeroGeral(*numero, textos);
   }
