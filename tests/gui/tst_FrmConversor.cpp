@@ -13,6 +13,8 @@
 
 #include "gui/shell/FrmConversor.h"
 #include "gui/shell/Mensagens.h"
+#include "parametrization/catalogo.h"
+#include "parametrization/escritor_pacote.h"
 #include "shell/versao.h"
 #include "gui/shell/TextoQt.h"
 #include "support/ApresentadorGravador.h"
@@ -46,6 +48,11 @@ class TestFrmConversor : public QObject {
     QVERIFY(!janela.findChild<QPushButton*>(QStringLiteral("CmdProcessar"))->isEnabled());
     QCOMPARE(janela.UltimoTipoArquivo(), -1);
     QCOMPARE(janela.LinhaInicial(), std::string("0"));
+    // The table holds the catalogue and its pristine copy is in the program folder.
+    QCOMPARE(janela.CdsTemp(), TabelaDoCatalogo());
+    QFile temp(programa.filePath(QStringLiteral("Temp.xml")));
+    QVERIFY(temp.open(QIODevice::ReadOnly));
+    QCOMPARE(temp.readAll().toStdString(), EscrevePacoteDados(TabelaDoCatalogo()));
 
     const QStringList log = pasta_->LinhasDoLog();
     QCOMPARE(log.size(), 4);
@@ -56,6 +63,18 @@ class TestFrmConversor : public QObject {
     TFrmConversor segundaAbertura;  // same day: the header is not repeated
     segundaAbertura.FormCreate();
     QCOMPARE(pasta_->LinhasDoLog().size(), 4);
+  }
+
+  void aTempXmlThatCannotBeReplacedIsReportedAsTheTableFailing() {
+    QDir(pasta_->programa()).mkpath(QStringLiteral("Temp.xml/ocupado"));  // a folder where the file goes
+    ApresentadorGravador mensagens;
+    TFrmConversor janela;
+    janela.FormCreate();
+    QStringList textos;
+    for (const auto& mensagem : mensagens.mensagens) textos << mensagem.texto.section(QLatin1Char('\r'), 0, 0);
+    QCOMPARE(textos, QStringList({QStringLiteral("Erro ao criar tabela: "), QStringLiteral("Erro ao carregar dados: "),
+                                  QString::fromUtf8("Erro ao criar formulário: ")}));
+    QCOMPARE(janela.CdsTemp().Tamanho(), std::size_t{51});  // the catalogue rows are in the table all the same
   }
 
   void everyControlCarriesItsNameAndCaption() {

@@ -24,6 +24,7 @@
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
 #include "input/tipo_arquivo.h"
+#include "parametrization/arquivo_parametrizacao.h"
 #include "shell/log_geral.h"
 #include "shell/pastas.h"
 #include "shell/versao.h"
@@ -232,10 +233,34 @@ void TFrmConversor::InicializaTela() {
   StgXls_->setVisible(false);
   TXTArqTexto_->setVisible(false);
   repaint();
+  MontaCDS();
+  CarregaCDS();
   BtnEditCondicao_->setVisible(false);
   BtnEditFormat_->setVisible(false);
+  SalvaTabela(cdsTemp_, PastaExecutavel() / kArquivoTemp);
   ultimoTipoArquivo_ = -1;
   linhaInicial_ = std::string{"0"};  // GCC 12 warns falsely (-Wrestrict) on assigning a literal
+}
+
+void TFrmConversor::MontaCDS() {
+  try {
+    cdsTemp_.Esvazia();
+    cdsTemp_ = trelmo::MontaCDS(PastaExecutavel());
+  } catch (const std::exception& erro) {
+    MostraErro(QStringLiteral("Erro ao criar tabela: "), TextoDaFalha(erro));
+  }
+}
+
+void TFrmConversor::CarregaCDS() {
+  carregandoCampos_ = true;
+  try {
+    trelmo::CarregaCDS(cdsTemp_, PastaExecutavel(), [](const std::string& falha) {
+      MostraErro(QStringLiteral("Erro ao criar campo: "), ParaQString(falha));
+    });
+  } catch (const std::exception& erro) {
+    MostraErro(QStringLiteral("Erro ao carregar dados: "), TextoDaFalha(erro));
+  }
+  carregandoCampos_ = false;
 }
 
 void TFrmConversor::AtualizaStatus(const QString& mensagem) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <string>
 
+#include "parametrization/tabela_parametrizacao.h"
+
 class QComboBox;
 class QFileDialog;
 class QFrame;
@@ -38,6 +40,8 @@ class TFrmConversor : public QWidget {
   int UltimoTipoArquivo() const { return ultimoTipoArquivo_; }
   const std::string& LinhaInicial() const { return linhaInicial_; }
   const std::string& Separador() const { return separador_; }
+  // The parametrization table (CdsTemp).
+  const TabelaParametrizacao& CdsTemp() const { return cdsTemp_; }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -50,6 +54,10 @@ class TFrmConversor : public QWidget {
   QGroupBox* MontaGrupoParametrizacao();
   QFrame* MontaPainelProgresso();
   void InicializaTela();
+  // Rebuilds the table empty (and "Temp.xml"), then fills it with the
+  // catalogue; each shows its own failures.
+  void MontaCDS();
+  void CarregaCDS();
   void CriaPastas();
   bool FormCloseQuery();
   void CmdSairClick();
@@ -90,6 +98,7 @@ class TFrmConversor : public QWidget {
   std::string separador_;
   bool carregandoCampos_ = false;
   bool interrompido_ = false;
+  TabelaParametrizacao cdsTemp_;
 };
 
 }  // namespace trelmo::gui
