@@ -86,8 +86,8 @@ std::string_view MensagemDe(ProblemaTexto problema) {
   return {};
 }
 
-// The value trimmed, then translated by the field's condition when it has one.
-std::string LimpaETraduz(std::string valor, const RegraCampo& regra, const RegistroConvertido& registro) {
+// The value translated by the field's condition when it has one.
+std::string Traduz(std::string valor, const RegraCampo& regra, const RegistroConvertido& registro) {
   if (regra.TemCondicao()) valor = regra.AplicaCondicao(valor, registro.RamoAtual());
   return valor;
 }
@@ -130,7 +130,7 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
                  const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
   const bool xml = contexto.saida == TipoSaida::XmlOutrosDocs;
-  std::string valor = LimpaETraduz(MaiusculasAscii(Trim(recebido)), regra, registro);
+  std::string valor = Traduz(MaiusculasAscii(Trim(recebido)), regra, registro);
 
   if (valor.empty()) {
     // The XML documents do without a ramo.
@@ -161,7 +161,7 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
 void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao&, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = LimpaETraduz(SomenteNumeros(recebido), regra, registro);
+  std::string valor = Traduz(SomenteNumeros(recebido), regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -183,7 +183,7 @@ void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numero
 void ValidaData(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+  std::string valor = Traduz(Trim(recebido), regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -209,7 +209,7 @@ void ValidaData(std::string_view recebido, std::string& textoErro, int numeroReg
 void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+  std::string valor = Traduz(Trim(recebido), regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -227,7 +227,7 @@ void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroReg
 void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = LimpaETraduz(Trim(recebido), regra, registro);
+  std::string valor = Traduz(Trim(recebido), regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
