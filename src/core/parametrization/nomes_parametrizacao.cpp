@@ -46,10 +46,9 @@ std::vector<std::string> ListaNomes(const std::filesystem::path& pastaPrograma, 
   for (const auto& item : std::filesystem::directory_iterator(pasta)) {
     if (!item.is_regular_file()) continue;
     const std::string arquivo = item.path().filename().string();
-    if (arquivo.size() < kExtensao.size() ||
-        Maiusculas(arquivo.substr(arquivo.size() - kExtensao.size())) != Maiusculas(kExtensao)) {
-      continue;
-    }
+    // Only lower-case ".xml": a name is loaded from "<name>.xml", so "A.XML"
+    // would be listed and then never found.
+    if (!arquivo.ends_with(kExtensao)) continue;
     nomes.push_back(SemExtensao(arquivo));
   }
   std::sort(nomes.begin(), nomes.end(), [](const std::string& a, const std::string& b) {

@@ -34,7 +34,7 @@ TEST_F(Nomes, ListsTheXmlFilesOfTheKindFolderWithoutTheirExtension) {
   }
   std::filesystem::create_directory(programa() / "Layouts/Header_Detalhe/pasta.xml");
   EXPECT_EQ(ListaNomes(programa(), "Header/Detalhe"),
-            (std::vector<std::string>{"cliente a", "Cliente B", "dupla", "Zeta.XML"}));
+            (std::vector<std::string>{"cliente a", "Cliente B", "dupla"}));
   EXPECT_EQ(ListaNomes(programa(), "Simples"), (std::vector<std::string>{"Outro tipo"}));
 }
 
