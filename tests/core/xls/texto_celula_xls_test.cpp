@@ -83,7 +83,7 @@ TEST(CelulasXls, LastWriteWinsAndOrderDoesNotMatter) {
 
 TEST(TextoCelulaXls, PreviewTexts) {
   LivroXls livro;
-  livro.Compartilhados().push_back("compartilhado");
+  livro.Compartilhados().Acrescenta("compartilhado");
   const auto proprio = livro.GuardaTexto("pr\xF3prio");
   struct Caso {
     ValorXls valor;

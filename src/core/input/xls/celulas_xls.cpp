@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace trelmo::xls {
 
@@ -19,33 +18,39 @@ void CelulasXls::Guarda(std::uint16_t linha, std::uint16_t coluna, ValorXls valo
   std::memcpy(celula.posicao, &posicao, sizeof posicao);
   celula.tipo = static_cast<std::uint8_t>(valor.tipo);
   std::memcpy(celula.valor, &valor.numero, sizeof valor.numero);
-  if (!celulas_.empty() && posicao <= ultimaPosicao_) emOrdem_ = false;
+  if (quantidade_ > 0 && posicao <= ultimaPosicao_) emOrdem_ = false;
   ultimaPosicao_ = posicao;
-  celulas_.push_back(celula);
+  if ((quantidade_ >> kBitsBloco) == blocos_.size()) blocos_.push_back(std::make_unique<Celula[]>(kPorBloco));
+  Em(quantidade_++) = celula;
   linhas_ = std::max(linhas_, linha + 1);
   colunas_ = std::max(colunas_, coluna + 1);
   finalizado_ = false;
 }
 
+void CelulasXls::Ordena() {
+  // Cells written out of order, or a cell written twice: order them by
+  // position, the later of two writes of one cell last, and keep that one.
+  std::vector<Celula> todas;
+  todas.reserve(quantidade_);
+  for (std::size_t i = 0; i < quantidade_; ++i) todas.push_back(Em(i));
+  std::stable_sort(todas.begin(), todas.end(), [](const Celula& a, const Celula& b) { return Posicao(a) < Posicao(b); });
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < todas.size(); ++i) {
+    if (i + 1 < todas.size() && Posicao(todas[i + 1]) == Posicao(todas[i])) continue;
+    Em(n++) = todas[i];
+  }
+  quantidade_ = n;
+  blocos_.resize((n + kPorBloco - 1) >> kBitsBloco);
+  emOrdem_ = true;
+}
+
 void CelulasXls::Finaliza() {
   if (finalizado_) return;
-  if (!emOrdem_) {
-    // Cells written out of order, or a cell written twice: order them by
-    // position, the later of two writes of one cell last, and keep that one.
-    std::stable_sort(celulas_.begin(), celulas_.end(),
-                     [](const Celula& a, const Celula& b) { return Posicao(a) < Posicao(b); });
-    std::deque<Celula> unicas;
-    for (std::size_t i = 0; i < celulas_.size(); ++i) {
-      if (i + 1 < celulas_.size() && Posicao(celulas_[i + 1]) == Posicao(celulas_[i])) continue;
-      unicas.push_back(celulas_[i]);
-    }
-    celulas_.swap(unicas);
-    emOrdem_ = true;
-  }
+  if (!emOrdem_) Ordena();
   inicioLinha_.assign(static_cast<std::size_t>(linhas_) + 1, 0);
   std::size_t i = 0;
   for (int linha = 0; linha <= linhas_; ++linha) {
-    while (i < celulas_.size() && (Posicao(celulas_[i]) >> 16) < static_cast<std::uint32_t>(linha)) ++i;
+    while (i < quantidade_ && (Posicao(Em(i)) >> 16) < static_cast<std::uint32_t>(linha)) ++i;
     inicioLinha_[static_cast<std::size_t>(linha)] = static_cast<std::uint32_t>(i);
   }
   finalizado_ = true;
@@ -58,11 +63,12 @@ ValorXls CelulasXls::Valor(int linha, int coluna) const {
   std::size_t alto = inicioLinha_[static_cast<std::size_t>(linha) + 1];
   while (baixo < alto) {
     const std::size_t meio = baixo + (alto - baixo) / 2;
-    const std::uint32_t posicao = Posicao(celulas_[meio]);
+    const Celula& celula = Em(meio);
+    const std::uint32_t posicao = Posicao(celula);
     if (posicao == procurada) {
       ValorXls valor;
-      valor.tipo = static_cast<TipoValor>(celulas_[meio].tipo);
-      std::memcpy(&valor.numero, celulas_[meio].valor, sizeof valor.numero);
+      valor.tipo = static_cast<TipoValor>(celula.tipo);
+      std::memcpy(&valor.numero, celula.valor, sizeof valor.numero);
       return valor;
     }
     if (posicao < procurada) {

@@ -5,7 +5,7 @@
 // column order (the last value written to a cell wins) for lookups.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,7 +36,7 @@ class CelulasXls {
   // One more than the largest row and column index of a stored cell.
   int Linhas() const { return linhas_; }
   int Colunas() const { return colunas_; }
-  std::size_t Quantidade() const { return celulas_.size(); }
+  std::size_t Quantidade() const { return quantidade_; }
 
   // The value at (row, column) counted from 0; empty when there is none.
   ValorXls Valor(int linha, int coluna) const;
@@ -48,8 +48,16 @@ class CelulasXls {
     std::uint8_t valor[8];
   };
   static std::uint32_t Posicao(const Celula& celula);
+  // Cells live in blocks of a fixed size: growing never moves the cells
+  // already stored, so the store never holds two copies of itself.
+  static constexpr std::size_t kBitsBloco = 12;
+  static constexpr std::size_t kPorBloco = std::size_t{1} << kBitsBloco;
+  Celula& Em(std::size_t i) { return blocos_[i >> kBitsBloco][i & (kPorBloco - 1)]; }
+  const Celula& Em(std::size_t i) const { return blocos_[i >> kBitsBloco][i & (kPorBloco - 1)]; }
+  void Ordena();
 
-  std::deque<Celula> celulas_;
+  std::vector<std::unique_ptr<Celula[]>> blocos_;
+  std::size_t quantidade_ = 0;
   std::vector<std::uint32_t> inicioLinha_;  // first cell of each row, after Finaliza
   std::uint32_t ultimaPosicao_ = 0;
   bool emOrdem_ = true;

@@ -180,8 +180,7 @@ bool InterpretaCelula(EstadoLeitura& estado, const Registro& registro, FluxoRegi
       GuardaTexto(estado, dados, LeTextoBiff(dados, 6, 2, FormaDoTexto(estado)));
       return true;
     case IdRegistro::LabelSst:
-      if (const auto indice = U32(dados, 6); indice && *indice < estado.livro.Compartilhados().size() &&
-                                             !estado.livro.Compartilhados()[*indice].empty()) {
+      if (const auto indice = U32(dados, 6); indice && !estado.livro.Compartilhados().Texto(*indice).empty()) {
         Guarda(estado, dados, {TipoValor::TextoCompartilhado, static_cast<double>(*indice)});
       }
       return true;

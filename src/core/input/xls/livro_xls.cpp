@@ -123,17 +123,16 @@ void LivroXls::Finaliza() {
   for (auto& planilha : planilhas_) planilha.celulas.Finaliza();
 }
 
-std::uint32_t LivroXls::GuardaTexto(std::string texto) {
-  textos_.push_back(std::move(texto));
-  return static_cast<std::uint32_t>(textos_.size() - 1);
+std::uint32_t LivroXls::GuardaTexto(std::string_view texto) {
+  textos_.Acrescenta(texto);
+  return static_cast<std::uint32_t>(textos_.Tamanho() - 1);
 }
 
-const std::string& LivroXls::Texto(const ValorXls& valor) const {
-  static const std::string kVazio;
+std::string_view LivroXls::Texto(const ValorXls& valor) const {
   const auto indice = static_cast<std::size_t>(valor.numero);
-  if (valor.tipo == TipoValor::TextoCompartilhado && indice < compartilhados_.size()) return compartilhados_[indice];
-  if (valor.tipo == TipoValor::Texto && indice < textos_.size()) return textos_[indice];
-  return kVazio;
+  if (valor.tipo == TipoValor::TextoCompartilhado) return compartilhados_.Texto(indice);
+  if (valor.tipo == TipoValor::Texto) return textos_.Texto(indice);
+  return {};
 }
 
 LivroXls LeLivroXls(const std::filesystem::path& arquivo) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/xls/celulas_xls.h"
+#include "input/xls/tabela_textos.h"
 
 namespace trelmo::xls {
 
@@ -25,20 +26,21 @@ class LivroXls {
   PlanilhaXls& Planilha(int indice);
   const std::vector<PlanilhaXls>& Planilhas() const { return planilhas_; }
 
-  std::vector<std::string>& Compartilhados() { return compartilhados_; }
+  // The shared string table.
+  TabelaTextos& Compartilhados() { return compartilhados_; }
   // Keeps a cell's own text and gives its index.
-  std::uint32_t GuardaTexto(std::string texto);
+  std::uint32_t GuardaTexto(std::string_view texto);
 
   // Ends a load: sheet 0 exists and every cell store is ready for lookups.
   void Finaliza();
 
   // The text a text value points to; empty for any other value.
-  const std::string& Texto(const ValorXls& valor) const;
+  std::string_view Texto(const ValorXls& valor) const;
 
  private:
   std::vector<PlanilhaXls> planilhas_;
-  std::vector<std::string> compartilhados_;
-  std::vector<std::string> textos_;
+  TabelaTextos compartilhados_;
+  TabelaTextos textos_;
 };
 
 // Reads a workbook from a file: a compound file (its workbook stream) or a

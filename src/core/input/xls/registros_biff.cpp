@@ -29,22 +29,6 @@ std::optional<std::uint16_t> FluxoRegistros::EspiaId() const {
   return U16(bytes_, posicao_);
 }
 
-std::optional<std::uint8_t> Byte(std::span<const std::uint8_t> dados, std::size_t posicao) {
-  if (posicao >= dados.size()) return std::nullopt;
-  return dados[posicao];
-}
-
-std::optional<std::uint16_t> U16(std::span<const std::uint8_t> dados, std::size_t posicao) {
-  if (posicao > dados.size() || dados.size() - posicao < 2) return std::nullopt;
-  return static_cast<std::uint16_t>(dados[posicao] | (dados[posicao + 1] << 8));
-}
-
-std::optional<std::uint32_t> U32(std::span<const std::uint8_t> dados, std::size_t posicao) {
-  if (posicao > dados.size() || dados.size() - posicao < 4) return std::nullopt;
-  return static_cast<std::uint32_t>(dados[posicao]) | (static_cast<std::uint32_t>(dados[posicao + 1]) << 8) |
-         (static_cast<std::uint32_t>(dados[posicao + 2]) << 16) | (static_cast<std::uint32_t>(dados[posicao + 3]) << 24);
-}
-
 std::optional<double> Double(std::span<const std::uint8_t> dados, std::size_t posicao) {
   const auto baixo = U32(dados, posicao);
   const auto alto = U32(dados, posicao + 4);

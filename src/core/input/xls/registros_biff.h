@@ -84,9 +84,22 @@ class FluxoRegistros {
 };
 
 // Little-endian fields of a record's data; a field past the end reads as nothing.
-std::optional<std::uint8_t> Byte(std::span<const std::uint8_t> dados, std::size_t posicao);
-std::optional<std::uint16_t> U16(std::span<const std::uint8_t> dados, std::size_t posicao);
-std::optional<std::uint32_t> U32(std::span<const std::uint8_t> dados, std::size_t posicao);
+inline std::optional<std::uint8_t> Byte(std::span<const std::uint8_t> dados, std::size_t posicao) {
+  if (posicao >= dados.size()) return std::nullopt;
+  return dados[posicao];
+}
+
+inline std::optional<std::uint16_t> U16(std::span<const std::uint8_t> dados, std::size_t posicao) {
+  if (posicao > dados.size() || dados.size() - posicao < 2) return std::nullopt;
+  return static_cast<std::uint16_t>(dados[posicao] | (dados[posicao + 1] << 8));
+}
+
+inline std::optional<std::uint32_t> U32(std::span<const std::uint8_t> dados, std::size_t posicao) {
+  if (posicao > dados.size() || dados.size() - posicao < 4) return std::nullopt;
+  return static_cast<std::uint32_t>(dados[posicao]) | (static_cast<std::uint32_t>(dados[posicao + 1]) << 8) |
+         (static_cast<std::uint32_t>(dados[posicao + 2]) << 16) | (static_cast<std::uint32_t>(dados[posicao + 3]) << 24);
+}
+
 std::optional<double> Double(std::span<const std::uint8_t> dados, std::size_t posicao);
 
 // The value of a 32-bit RK number.

@@ -103,11 +103,10 @@ std::string LeString(CursorSst& cursor) {
 
 }  // namespace
 
-void LeSst(const Registro& sst, FluxoRegistros& fluxo, std::size_t limite, std::vector<std::string>& tabela) {
+void LeSst(const Registro& sst, FluxoRegistros& fluxo, std::size_t limite, TabelaTextos& tabela) {
   const std::uint32_t quantos = U32(sst.dados, 4).value_or(0);
   CursorSst cursor(sst.dados.size() >= 8 ? sst.dados.subspan(8) : std::span<const std::uint8_t>{}, fluxo, limite);
-  tabela.reserve(tabela.size() + std::min<std::uint32_t>(quantos, 1u << 16));
-  for (std::uint32_t i = 0; i < quantos; ++i) tabela.push_back(LeString(cursor));
+  for (std::uint32_t i = 0; i < quantos; ++i) tabela.Acrescenta(LeString(cursor));
 }
 
 }  // namespace trelmo::xls

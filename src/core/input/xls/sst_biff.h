@@ -3,10 +3,9 @@
 // records.
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
 #include "input/xls/registros_biff.h"
+#include "input/xls/tabela_textos.h"
 
 namespace trelmo::xls {
 
@@ -14,6 +13,6 @@ namespace trelmo::xls {
 // follow it in `fluxo`, appending them (Windows-1252, LF as CR LF) to
 // `tabela`. Throws std::runtime_error with the reader's text on an option
 // byte it cannot read or a missing CONTINUE record.
-void LeSst(const Registro& sst, FluxoRegistros& fluxo, std::size_t limite, std::vector<std::string>& tabela);
+void LeSst(const Registro& sst, FluxoRegistros& fluxo, std::size_t limite, TabelaTextos& tabela);
 
 }  // namespace trelmo::xls

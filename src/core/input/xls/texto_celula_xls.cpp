@@ -31,7 +31,7 @@ std::string TextoDoValor(const LivroXls& livro, const ValorXls& valor) {
   switch (valor.tipo) {
     case TipoValor::Vazio: return {};
     case TipoValor::TextoCompartilhado:
-    case TipoValor::Texto: return livro.Texto(valor);
+    case TipoValor::Texto: return std::string(livro.Texto(valor));
     case TipoValor::Numero: return FormataGeral(valor.numero, kSeparadorDecimal);
     case TipoValor::DataHora: return TextoDaDataHora(valor.numero);
     case TipoValor::Booleano: return valor.numero != 0 ? "True" : "False";
