@@ -34,7 +34,6 @@ std::string MaiusculasAscii(std::string_view texto) {
 }
 
 bool PertenceALista(std::string_view lista, std::string_view valor) {
-  if (valor.empty()) return false;
   return lista.find(MaiusculasAscii(valor)) != std::string_view::npos;
 }
 

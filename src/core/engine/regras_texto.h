@@ -26,7 +26,8 @@ inline constexpr std::string_view kListaViagem = "|1|2|";
 std::string MaiusculasAscii(std::string_view texto);
 
 // The list text contains the upper-cased value: "S" passes "|S|N|", and so
-// does "S|N". An empty value is in no list.
+// does "S|N", and so does an empty value (a value a format reduced to
+// nothing; empty received values never reach the lists).
 bool PertenceALista(std::string_view lista, std::string_view valor);
 
 // What a text rule found wrong; each one has its own message.

@@ -17,7 +17,7 @@ TEST(PertenceALista, ListTextContainsTheUpperCasedValue) {
   const std::vector<Caso> casos = {
       {kListaSN, "S", true},        {kListaSN, "s", true},          {kListaSN, "N", true},
       {kListaSN, "S|N", true},      // a substring test
-      {kListaSN, "|", true},        {kListaSN, "SN", false},        {kListaSN, "", false},
+      {kListaSN, "|", true},        {kListaSN, "SN", false},        {kListaSN, "", true},  // every list text contains the empty text
       {kListaSN, "X", false},       {kListaS, "N", false},          {kListaN, "N", true},
       {kListaUF, "SP", true},       {kListaUF, "sp", true},         {kListaUF, "EX", false},
       {kListaUFComEX, "EX", true},  {kListaUF, "RS|S", true},       {kListaUF, "C|C", false},

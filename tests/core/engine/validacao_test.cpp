@@ -143,6 +143,8 @@ TEST(ValidaTexto, FlagFieldsAcceptSOrN) {
       {"mvtmp_escolta", "?", kPadrao, "", "?", " - Valor fora da faixa aceita. (?) / (?)."},
       // mvtmp_pc_ou_vi has no list
       {"mvtmp_pc_ou_vi", "X", kPadrao, "", "X", ""},
+      // a value that its format reduces to nothing is contained in every list
+      {"mvtmp_urbano", "-", kPadrao, "", "", "", "", "S"},
   });
 }
 
