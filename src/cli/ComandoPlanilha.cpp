@@ -1,5 +1,6 @@
 #include "cli/ComandoPlanilha.h"
 
+#include <array>
 #include <exception>
 #include <ostream>
 #include <string>
@@ -11,31 +12,46 @@ namespace trelmo::cli {
 
 namespace {
 
-void EscreveEscapado(std::string_view texto, std::string& linha) {
-  for (const char c : texto) {
-    switch (c) {
-      case '\\': linha += "\\\\"; break;
-      case '\t': linha += "\\t"; break;
-      case '\r': linha += "\\r"; break;
-      case '\n': linha += "\\n"; break;
-      default: linha += c;
-    }
-  }
+// What each Windows-1252 byte becomes in the output: its UTF-8 bytes, or the
+// escape of a backslash, TAB, CR or LF.
+const std::array<std::string, 256>& TabelaSaida() {
+  static const std::array<std::string, 256> tabela = [] {
+    std::array<std::string, 256> t;
+    for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = Utf8DeCp1252(std::string(1, static_cast<char>(b)));
+    t['\\'] = "\\\\";
+    t['\t'] = "\\t";
+    t['\r'] = "\\r";
+    t['\n'] = "\\n";
+    return t;
+  }();
+  return tabela;
 }
 
 }  // namespace
 
 void ImprimeGrade(const GradePlanilha& grade, std::ostream& saida) {
-  std::string linha;
+  const auto& tabela = TabelaSaida();
+  std::string bloco;
+  bloco.reserve(1 << 17);
   for (int l = 0; l < grade.Linhas(); ++l) {
-    linha.clear();
     for (int c = 0; c < grade.Colunas(); ++c) {
-      if (c > 0) linha += '\t';
-      EscreveEscapado(Utf8DeCp1252(grade.TextoCelula(l, c)), linha);
+      if (c > 0) bloco += '\t';
+      for (const char ch : grade.TextoCelula(l, c)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x80 && byte != '\\') {
+          bloco.push_back(ch);
+        } else {
+          bloco += tabela[byte];
+        }
+      }
     }
-    linha += '\n';
-    saida.write(linha.data(), static_cast<std::streamsize>(linha.size()));
+    bloco += '\n';
+    if (bloco.size() >= (1 << 16)) {
+      saida.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+      bloco.clear();
+    }
   }
+  saida.write(bloco.data(), static_cast<std::streamsize>(bloco.size()));
 }
 
 int ExecutaPlanilha(const std::filesystem::path& arquivo, std::ostream& saida, std::ostream& erros) {

@@ -20,7 +20,7 @@ void CelulasXls::Guarda(std::uint16_t linha, std::uint16_t coluna, ValorXls valo
   std::memcpy(celula.valor, &valor.numero, sizeof valor.numero);
   if (quantidade_ > 0 && posicao <= ultimaPosicao_) emOrdem_ = false;
   ultimaPosicao_ = posicao;
-  if ((quantidade_ >> kBitsBloco) == blocos_.size()) blocos_.push_back(std::make_unique<Celula[]>(kPorBloco));
+  if ((quantidade_ >> kBitsBloco) == blocos_.size()) blocos_.push_back(std::make_unique_for_overwrite<Celula[]>(kPorBloco));
   Em(quantidade_++) = celula;
   linhas_ = std::max(linhas_, linha + 1);
   colunas_ = std::max(colunas_, coluna + 1);
@@ -61,6 +61,9 @@ ValorXls CelulasXls::Valor(int linha, int coluna) const {
   const std::uint32_t procurada = (static_cast<std::uint32_t>(linha) << 16) | static_cast<std::uint32_t>(coluna);
   std::size_t baixo = inicioLinha_[static_cast<std::size_t>(linha)];
   std::size_t alto = inicioLinha_[static_cast<std::size_t>(linha) + 1];
+  // In a row without gaps the cell of column c is the c-th of the row.
+  const std::size_t provavel = baixo + static_cast<std::size_t>(coluna);
+  if (provavel < alto && Posicao(Em(provavel)) == procurada) baixo = provavel;
   while (baixo < alto) {
     const std::size_t meio = baixo + (alto - baixo) / 2;
     const Celula& celula = Em(meio);
