@@ -1,9 +1,13 @@
 // trelmo-cli: the conversion core without a window, for scripts and scheduled jobs.
 
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/ComandoConverter.h"
 #include "cli/ComandoPlanilha.h"
+#include "shell/pastas.h"
 #include "shell/versao.h"
 #include "text/windows1252.h"
 
@@ -17,6 +21,7 @@ void MostraUso(std::ostream& saida) {
         << "  planilha ARQUIVO\n"
         << "              mostra a primeira planilha de um .xls ou .xlsx como a\n"
         << "              visualiza\u00e7\u00e3o: uma linha por linha da grade, c\u00e9lulas separadas por TAB\n"
+        << trelmo::cli::UsoConverter()
         << "  ajuda       mostra esta mensagem\n"
         << "  versao      mostra a versão do programa\n";
 }
@@ -36,6 +41,11 @@ int main(int argc, char* argv[]) {
     }
     std::ios::sync_with_stdio(false);
     return trelmo::cli::ExecutaPlanilha(argv[2], std::cout, std::cerr);
+  }
+  if (comando == "converter") {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> argumentos(argv + 2, argv + argc);
+    return trelmo::cli::ExecutaConverter(argumentos, trelmo::PastaExecutavel(), std::cout, std::cerr);
   }
   if (comando == "ajuda" || comando == "--help" || comando == "-h") {
     MostraUso(std::cout);

@@ -1,0 +1,283 @@
+#include "cli/ComandoConverter.h"
+
+#include <charconv>
+#include <exception>
+#include <optional>
+#include <ostream>
+
+#include "engine/conversao.h"
+#include "engine/linhas_texto.h"
+#include "engine/relatorio_erros.h"
+#include "engine/verifica_parametros.h"
+#include "input/abre_planilha.h"
+#include "parametrization/nomes_parametrizacao.h"
+#include "shell/pastas.h"
+#include "text/texto.h"
+#include "text/windows1252.h"
+
+namespace trelmo::cli {
+namespace {
+
+constexpr int kSucesso = 0;
+constexpr int kComProblemas = 1;
+constexpr int kFalha = 2;
+
+constexpr std::string_view kSemParametrizacao =
+    "Nenhuma parametriza\xE7\xE3o selecionada!\r\rFavor selecionar uma parametriza\xE7\xE3o para que a "
+    "convers\xE3o seja realizada";
+constexpr std::string_view kNaoEHeaderDetalhe =
+    "O arquivo selecionado n\xE3o se trata de um arquivo do tipo Header/Detalhe.";
+
+class ErroDeUso : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Opcoes {
+  TipoArquivo tipo = TipoArquivo::Simples;
+  std::string parametrizacao;  // Windows-1252
+  std::filesystem::path arquivo;
+  std::string separador;       // Windows-1252
+  int linhaInicial = 1;
+  std::optional<int> linhaFinal;
+  TipoSaida saida = TipoSaida::LayoutPadrao;
+  bool gravarComErros = false;
+};
+
+// A Windows-1252 message on a UTF-8 terminal: CR line breaks become newlines.
+std::string ParaTerminal(std::string_view texto) {
+  std::string linhas;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r') {
+      linhas += '\n';
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      linhas += texto[i];
+    }
+  }
+  return Utf8DeCp1252(linhas);
+}
+
+void Escreve(std::ostream& destino, std::string_view texto) { destino << ParaTerminal(texto) << '\n'; }
+
+int LeNumero(std::string_view opcao, std::string_view texto) {
+  int numero = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+  if (erro != std::errc() || fim != texto.data() + texto.size()) {
+    throw ErroDeUso(std::string(opcao) + ": n\xFAmero inv\xE1lido: " + std::string(texto));
+  }
+  return numero;
+}
+
+TipoArquivo LeTipo(std::string_view texto) {
+  if (texto == "simples") return TipoArquivo::Simples;
+  if (texto == "header-detalhe") return TipoArquivo::HeaderDetalhe;
+  if (texto == "planilha") return TipoArquivo::PlanilhaExcel;
+  if (texto == "separador") return TipoArquivo::TextoComSeparador;
+  throw ErroDeUso("--tipo: tipo desconhecido: " + std::string(texto));
+}
+
+Opcoes LeOpcoes(const std::vector<std::string>& argumentos) {
+  Opcoes opcoes;
+  bool temTipo = false;
+  bool temParametrizacao = false;
+  bool temArquivo = false;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& opcao = argumentos[i];
+    if (opcao == "--gravar-com-erros") {
+      opcoes.gravarComErros = true;
+      continue;
+    }
+    if (i + 1 >= argumentos.size()) throw ErroDeUso(opcao + ": falta o valor");
+    const std::string& valor = argumentos[++i];
+    if (opcao == "--tipo") {
+      opcoes.tipo = LeTipo(valor);
+      temTipo = true;
+    } else if (opcao == "--parametrizacao") {
+      opcoes.parametrizacao = Cp1252DeUtf8(valor);
+      temParametrizacao = true;
+    } else if (opcao == "--arquivo") {
+      opcoes.arquivo = valor;
+      temArquivo = true;
+    } else if (opcao == "--separador") {
+      opcoes.separador = Trim(Cp1252DeUtf8(valor));
+    } else if (opcao == "--linha-inicial") {
+      opcoes.linhaInicial = LeNumero(opcao, valor);
+    } else if (opcao == "--linha-final") {
+      opcoes.linhaFinal = LeNumero(opcao, valor);
+    } else if (opcao == "--saida") {
+      if (valor == "layout") {
+        opcoes.saida = TipoSaida::LayoutPadrao;
+      } else if (valor == "xml") {
+        opcoes.saida = TipoSaida::XmlOutrosDocs;
+      } else {
+        throw ErroDeUso("--saida: sa\xED" "da desconhecida: " + valor);
+      }
+    } else {
+      throw ErroDeUso("op\xE7\xE3o desconhecida: " + opcao);
+    }
+  }
+  if (!temTipo || !temParametrizacao || !temArquivo) {
+    throw ErroDeUso("--tipo, --parametrizacao e --arquivo s\xE3o obrigat\xF3rios");
+  }
+  return opcoes;
+}
+
+// Prints the error window's lines and saves them as its log.
+void MostraJanelaErros(std::string_view titulo, const std::vector<std::string>& itens, const Conversor& conversor,
+                       std::ostream& erros) {
+  const std::vector<std::string> linhas = LinhasJanelaErros(itens);
+  Escreve(erros, titulo);
+  for (const std::string& linha : linhas) Escreve(erros, linha);
+  const std::filesystem::path log = GravaLogErros(conversor.PastaPrograma(), kNomeLog,
+                                                  conversor.RelogioUsado()(), conversor.SufixoComputador(), linhas);
+  Escreve(erros, "Arquivo de log salvo em : " + log.string());
+}
+
+// Notices of the run go to standard error as they happen.
+class ObservadorTerminal : public ObservadorConversao {
+ public:
+  explicit ObservadorTerminal(std::ostream& erros) : erros_(erros) {}
+  void Aviso(const std::string& texto) override { Escreve(erros_, texto); }
+
+ private:
+  std::ostream& erros_;
+};
+
+// The last line or row the desktop program would offer, and the number of
+// worksheet columns; the header/detail refusal of an odd number of lines.
+struct Medidas {
+  std::optional<int> ultima;
+  int colunas = 0;
+};
+
+Medidas MedeEntrada(const Opcoes& opcoes) {
+  Medidas medidas;
+  if (opcoes.tipo == TipoArquivo::PlanilhaExcel) {
+    const auto grade = AbrePrimeiraPlanilha(opcoes.arquivo);
+    medidas.colunas = grade->Colunas();
+    if (grade->Linhas() > 0) medidas.ultima = grade->Linhas();
+    return medidas;
+  }
+  const long long linhas = ContaLinhas(opcoes.arquivo);
+  if (opcoes.tipo == TipoArquivo::HeaderDetalhe) {
+    if (linhas % 2 != 0) throw FalhaParaMostrar(std::string(kNaoEHeaderDetalhe));
+    if (linhas > 0) medidas.ultima = static_cast<int>(linhas - 1);
+  } else if (linhas > 0) {
+    medidas.ultima = static_cast<int>(linhas);
+  }
+  return medidas;
+}
+
+int CodigoDeSaida(const ResultadoConversao& resultado) {
+  const Contadores& c = resultado.contadores;
+  const bool escreveu = resultado.saida == TipoSaida::XmlOutrosDocs ? c.validos > 0 : resultado.ArquivoGravado();
+  return c.comErro == 0 && c.ignorados == 0 && !resultado.HaErros() && escreveu ? kSucesso : kComProblemas;
+}
+
+int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, std::ostream& saida,
+             std::ostream& erros) {
+  GarantePasta(pastaPrograma / "Log");
+  GarantePasta(pastaPrograma / "cnv");
+  Conversor conversor(pastaPrograma);
+
+  if (opcoes.saida == TipoSaida::XmlOutrosDocs &&
+      !std::filesystem::exists(CaminhoTemplateXml(pastaPrograma))) {
+    Escreve(erros, MensagemTemplateAusente(CaminhoTemplateXml(pastaPrograma)));
+    return kFalha;
+  }
+  if (EstaEmBranco(opcoes.parametrizacao)) {
+    Escreve(erros, kSemParametrizacao);
+    return kFalha;
+  }
+
+  DescricaoConversao descricao;
+  descricao.tipo = opcoes.tipo;
+  descricao.arquivo = opcoes.arquivo;
+  descricao.separador = opcoes.separador;
+  descricao.linhaInicial = opcoes.linhaInicial;
+  descricao.saida = opcoes.saida;
+  try {
+    descricao.tabela = CarregaPorNome(pastaPrograma, kNomesTipoArquivo[static_cast<std::size_t>(opcoes.tipo)],
+                                      opcoes.parametrizacao);
+  } catch (const FalhaParaMostrar& falha) {
+    Escreve(erros, falha.what());
+    return kFalha;
+  }
+
+  try {
+    const Medidas medidas = MedeEntrada(opcoes);
+    const std::optional<int> linhaFinal = opcoes.linhaFinal ? opcoes.linhaFinal : medidas.ultima;
+    const VerificacaoParametros verificacao = ValidaParametros(descricao.tabela, opcoes.tipo, opcoes.saida,
+                                                               opcoes.linhaInicial, linhaFinal, medidas.colunas);
+    if (!verificacao.mensagem.empty()) {
+      Escreve(erros, verificacao.mensagem);
+      return kFalha;
+    }
+    if (!verificacao.problemas.empty()) {
+      MostraJanelaErros(kTituloProblemasParametrizacao, verificacao.ItensJanela(), conversor, erros);
+      return kFalha;
+    }
+    descricao.linhaFinal = *linhaFinal;
+
+    ObservadorTerminal observador(erros);
+    ResultadoConversao resultado = conversor.Converte(descricao, observador);
+    if (resultado.HaErros()) {
+      MostraJanelaErros(kTituloErrosProcesso,
+                        ListaErrosFinal(resultado.listaErros, resultado.contadores.comErro), conversor, erros);
+    }
+    if (opcoes.saida == TipoSaida::XmlOutrosDocs) {
+      Escreve(saida, ResumoXml(resultado.contadores));
+      return CodigoDeSaida(resultado);
+    }
+    switch (resultado.Decisao()) {
+      case DecisaoLayout::Gravar: resultado.GravaArquivoLayout(); break;
+      case DecisaoLayout::Perguntar:
+        if (opcoes.gravarComErros) resultado.GravaArquivoLayout();
+        break;
+      case DecisaoLayout::NaoRealizada: Escreve(saida, TextoNaoRealizada(resultado.contadores)); break;
+      case DecisaoLayout::Nada: break;
+    }
+    if (resultado.ArquivoGravado()) {
+      Escreve(saida, ResumoLayout(resultado.contadores, resultado.PastaSaida(),
+                                  resultado.ArquivoSaida().filename().string()));
+    } else {
+      resultado.DescartaArquivoLayout();
+    }
+    return CodigoDeSaida(resultado);
+  } catch (const FalhaParaMostrar& falha) {
+    Escreve(erros, falha.what());
+    return kFalha;
+  } catch (const std::exception& falha) {
+    Escreve(erros, std::string(kPrefixoErroProcessar) + falha.what());
+    return kFalha;
+  }
+}
+
+}  // namespace
+
+std::string UsoConverter() {
+  return "  converter --tipo simples|header-detalhe|planilha|separador --parametrizacao NOME\n"
+         "            --arquivo CAMINHO [--separador S] [--linha-inicial N] [--linha-final N]\n"
+         "            [--saida layout|xml] [--gravar-com-erros]\n"
+         "              converte o arquivo com a parametriza\u00e7\u00e3o salva, como o bot\u00e3o Converter\n";
+}
+
+int ExecutaConverter(const std::vector<std::string>& argumentos, const std::filesystem::path& pastaPrograma,
+                     std::ostream& saida, std::ostream& erros) {
+  Opcoes opcoes;
+  try {
+    opcoes = LeOpcoes(argumentos);
+  } catch (const ErroDeUso& falha) {
+    erros << ParaTerminal(falha.what()) << "\n\nUso: trelmo-cli COMANDO [OPCOES]\n" << UsoConverter();
+    return kFalha;
+  }
+  try {
+    return Converte(opcoes, pastaPrograma, saida, erros);
+  } catch (const std::exception& falha) {
+    Escreve(erros, std::string(kPrefixoErroProcessar) + falha.what());
+    return kFalha;
+  }
+}
+
+}  // namespace trelmo::cli

@@ -1,0 +1,116 @@
+#pragma once
+// Record extraction: the raw value of every parametrization row taken from
+// one record of the input (a fixed-width line, a header and detail pair, a
+// worksheet row or the pieces of a delimited line) or from the row's fixed
+// value PADRAO, then validated into the converted record.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/contexto_validacao.h"
+#include "engine/regra_campo.h"
+#include "engine/registro_convertido.h"
+#include "engine/validacao.h"
+#include "parametrization/linha_parametrizacao.h"
+#include "parametrization/tabela_parametrizacao.h"
+#include "text/texto.h"
+
+namespace trelmo {
+
+// The rows of the table compiled for a run, in ORDEM order.
+std::vector<RegraCampo> CompilaRegras(const TabelaParametrizacao& tabela);
+
+// TIPO compared upper-cased and without trailing blanks.
+bool TipoInteiro(const LinhaParametrizacao& linha);
+bool TipoTexto(const LinhaParametrizacao& linha);
+
+// The integer default rule: an "INTEIRO" row whose PADRAO holds "-" gives
+// the part of PADRAO before its first "-" ("12-Doze" -> "12"); any other row
+// gives PADRAO unchanged.
+std::string PadraoDaLinha(const LinhaParametrizacao& linha);
+
+// Fixed-width: TAMANHO characters from character COLUNA of the line (cut
+// where the line ends), trimmed; the integer default rule when that is empty
+// or when COLUNA or TAMANHO is not set (absent or 0).
+std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto);
+
+// Header/detail: as fixed-width, from the header line when REGISTRO,
+// upper-cased, is "HEADER", else from the detail line. A row with COLUNA
+// and TAMANHO set and no REGISTRO cannot be placed: std::runtime_error.
+std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
+                                    std::string_view detalhe);
+
+// Spreadsheet (.xls and .xlsx): `celula` is the text of the cell in column
+// COLUNA of the row (asked for only when COLUNA is set).
+template <class Celula>
+std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula);
+
+// Delimited: piece COLUNA (from 1) of the line, blanks kept; PADRAO when the
+// piece is missing or blank; for an "INTEIRO" row the value is cut before
+// its first "-".
+std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
+
+// One record through every row: starts the record, validates each row's raw
+// value (given by `valorDe(row)`) and updates the key values after each row.
+// `linhaAtual`, when given, points at the row being visited (for the message
+// of a failure).
+template <class ValorDe>
+void ExtraiRegistro(const std::vector<RegraCampo>& regras, int numeroRegistro, std::string& textoErro,
+                    RegistroConvertido& registro, const ContextoValidacao& contexto, ValorDe&& valorDe,
+                    const RegraCampo** linhaAtual = nullptr) {
+  registro.IniciaRegistro();
+  textoErro.clear();
+  for (const RegraCampo& regra : regras) {
+    if (linhaAtual != nullptr) *linhaAtual = &regra;
+    ValidaCampo(valorDe(regra.Linha()), textoErro, numeroRegistro, regra, contexto, registro);
+    registro.AtualizaCamposChave(regra.Campo(), textoErro);
+  }
+}
+
+// The message of a failure inside a fixed-width record: "Linha " n ":"
+// " Campo: " DESCRICAO ", Coluna: " ... ", Texto: " the line " " failure.
+std::string MensagemFalhaFixo(int numeroRegistro, const LinhaParametrizacao& linha, std::string_view texto,
+                              std::string_view falha);
+
+// --- template implementation ---
+
+namespace detalhe_extracao {
+bool Definido(const std::optional<int>& numero);
+}
+
+template <class Celula>
+std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula) {
+  using detalhe_extracao::Definido;
+  const bool temColuna = Definido(linha.coluna);
+  if (TipoTexto(linha)) {
+    std::string valor;
+    if (temColuna) valor = celula();
+    if (Definido(linha.posIni)) {
+      const auto inicio = static_cast<std::size_t>(*linha.posIni - 1);
+      if (*linha.posIni < 1 || inicio >= valor.size()) {
+        valor.clear();
+      } else if (Definido(linha.tamanho)) {
+        valor = valor.substr(inicio, *linha.tamanho < 0 ? 0 : static_cast<std::size_t>(*linha.tamanho));
+      } else {
+        valor = valor.substr(inicio);
+      }
+    }
+    if (EstaEmBranco(valor)) valor = linha.padrao;
+    return Trim(valor);
+  }
+  if (TipoInteiro(linha)) {
+    if (!temColuna) return PadraoDaLinha(linha);
+    std::string valor = celula();
+    return EstaEmBranco(valor) ? PadraoDaLinha(linha) : valor;
+  }
+  const std::string tipo = Maiusculas(TrimDireita(linha.tipo));
+  if (tipo == "DATA" || tipo == "HORA" || tipo.find("DECIMAL") != std::string::npos) {
+    if (!temColuna) return linha.padrao;
+    std::string valor = celula();
+    return EstaEmBranco(valor) ? linha.padrao : valor;
+  }
+  return {};
+}
+
+}  // namespace trelmo

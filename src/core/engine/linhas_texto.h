@@ -1,0 +1,53 @@
+#pragma once
+// Lines of a text input file (fixed-width, header/detail and delimited),
+// read as a stream so that memory does not grow with the file. The preview
+// and the conversion number the lines the same way through this one rule:
+//   - a line ends at CR LF, at a lone LF or at a lone CR (files written on
+//     Windows, on Unix and on old Macintosh systems read alike);
+//   - a line break at the very end of the file does not start another line,
+//     but an empty line before it counts ("a\r\n\r\n" is two lines);
+//   - the bytes are kept as they are (Windows-1252), with no byte-order mark
+//     handling: a file is single-byte text.
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace trelmo {
+
+class LeitorLinhas {
+ public:
+  // Throws std::runtime_error "Arquivo não encontrado: <path>" when the
+  // file cannot be opened.
+  explicit LeitorLinhas(const std::filesystem::path& arquivo);
+  ~LeitorLinhas();
+  LeitorLinhas(const LeitorLinhas&) = delete;
+  LeitorLinhas& operator=(const LeitorLinhas&) = delete;
+
+  // The next line without its line break; false at the end of the file.
+  bool Proxima(std::string& linha);
+  // Number of lines handed out so far: the number of the last one.
+  long long Numero() const { return numero_; }
+  // True when no line follows the one handed out last.
+  bool NoFim();
+
+ private:
+  bool Enche();
+
+  std::FILE* arquivo_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t inicio_ = 0;
+  std::size_t fim_ = 0;
+  bool acabou_ = false;
+  long long numero_ = 0;
+};
+
+// Number of lines of a file by the rule above.
+long long ContaLinhas(const std::filesystem::path& arquivo);
+
+// The lines of a text held in memory, by the same rule.
+std::vector<std::string> SeparaLinhas(std::string_view texto);
+
+}  // namespace trelmo

@@ -1,0 +1,85 @@
+#include "output/arquivo_layout.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "output/nome_livre.h"
+#include "shell/utilitarios.h"
+
+namespace trelmo {
+namespace {
+
+constexpr std::size_t kTamanhoBuffer = 1 << 20;
+
+std::runtime_error FalhaGravacao(const std::filesystem::path& arquivo) {
+  return std::runtime_error("Erro ao gravar o arquivo \"" + arquivo.string() + "\".");
+}
+
+}  // namespace
+
+std::string NomeArquivoLayout(std::string_view nomeLog, const Momento& momento, std::string_view sufixo) {
+  return std::string(nomeLog) + "_" + NumeroComZeros(momento.dia, 2) + NumeroComZeros(momento.mes, 2) +
+         NumeroComZeros(momento.ano % 100, 2) + "_" + NumeroComZeros(momento.hora, 2) +
+         NumeroComZeros(momento.minuto, 2) + NumeroComZeros(momento.segundo, 2) + std::string(sufixo) + ".txt";
+}
+
+ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pasta) {
+  std::string modelo = (pasta / "Trelmo_conversao_XXXXXX.tmp").string();
+  const int descritor = mkstemps(modelo.data(), 4);
+  if (descritor < 0) {
+    throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo tempor\xE1rio na pasta \"" + pasta.string() +
+                             "\".");
+  }
+  caminho_ = modelo;
+  arquivo_ = fdopen(descritor, "wb");
+  if (arquivo_ == nullptr) {
+    close(descritor);
+    std::filesystem::remove(caminho_);
+    throw FalhaGravacao(caminho_);
+  }
+  std::setvbuf(arquivo_, nullptr, _IOFBF, kTamanhoBuffer);
+}
+
+ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {
+  if (!concluido_) Descarta();
+}
+
+void ArquivoLayoutTemporario::AdicionaLinha(std::string_view linha) {
+  if (arquivo_ == nullptr) throw FalhaGravacao(caminho_);
+  if (std::fwrite(linha.data(), 1, linha.size(), arquivo_) != linha.size() ||
+      std::fwrite("\r\n", 1, 2, arquivo_) != 2) {
+    throw FalhaGravacao(caminho_);
+  }
+  ++linhas_;
+}
+
+void ArquivoLayoutTemporario::Fecha() {
+  if (arquivo_ == nullptr) return;
+  const bool falhou = std::fclose(arquivo_) != 0;
+  arquivo_ = nullptr;
+  if (falhou) throw FalhaGravacao(caminho_);
+}
+
+std::filesystem::path ArquivoLayoutTemporario::Conclui(const std::filesystem::path& desejado) {
+  Fecha();
+  const std::filesystem::path destino = NomeLivre(desejado);
+  std::error_code erro;
+  std::filesystem::rename(caminho_, destino, erro);
+  if (erro) throw std::runtime_error("Erro ao gravar o arquivo \"" + destino.string() + "\": " + erro.message());
+  concluido_ = true;
+  caminho_ = destino;
+  return destino;
+}
+
+void ArquivoLayoutTemporario::Descarta() {
+  if (arquivo_ != nullptr) {
+    std::fclose(arquivo_);
+    arquivo_ = nullptr;
+  }
+  std::error_code erro;
+  if (!caminho_.empty() && !concluido_) std::filesystem::remove(caminho_, erro);
+}
+
+}  // namespace trelmo
