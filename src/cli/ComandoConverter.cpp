@@ -10,6 +10,7 @@
 #include "engine/relatorio_erros.h"
 #include "engine/verifica_parametros.h"
 #include "input/abre_planilha.h"
+#include "parametrization/arquivo_parametrizacao.h"
 #include "parametrization/nomes_parametrizacao.h"
 #include "shell/pastas.h"
 #include "text/texto.h"
@@ -198,6 +199,10 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
   descricao.linhaInicial = opcoes.linhaInicial;
   descricao.saida = opcoes.saida;
   try {
+    // The catalogue copy that saved parametrizations are upgraded against,
+    // written as the desktop program writes it when it starts.
+    TabelaParametrizacao catalogo = MontaCDS(pastaPrograma);
+    CarregaCDS(catalogo, pastaPrograma);
     descricao.tabela = CarregaPorNome(pastaPrograma, kNomesTipoArquivo[static_cast<std::size_t>(opcoes.tipo)],
                                       opcoes.parametrizacao);
   } catch (const FalhaParaMostrar& falha) {
