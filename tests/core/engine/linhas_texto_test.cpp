@@ -1,0 +1,88 @@
+#include "engine/linhas_texto.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/pasta_temporaria.h"
+
+namespace trelmo {
+namespace {
+
+std::vector<std::string> LeTodas(const std::filesystem::path& arquivo) {
+  LeitorLinhas leitor(arquivo);
+  std::vector<std::string> linhas;
+  std::string linha;
+  while (leitor.Proxima(linha)) {
+    linhas.push_back(linha);
+    EXPECT_EQ(leitor.Numero(), static_cast<long long>(linhas.size()));
+  }
+  return linhas;
+}
+
+struct Caso {
+  std::string nome;
+  std::string conteudo;
+  std::vector<std::string> linhas;
+};
+
+const std::vector<Caso> kCasos = {
+    {"vazio", "", {}},
+    {"uma linha sem quebra", "abc", {"abc"}},
+    {"quebra final nao conta", "abc\r\n", {"abc"}},
+    {"linha vazia antes da quebra final conta", "a\r\n\r\n", {"a", ""}},
+    {"so uma quebra", "\r\n", {""}},
+    {"LF sozinho", "a\nb\n", {"a", "b"}},
+    {"CR sozinho", "a\rb\r", {"a", "b"}},
+    {"LF CR sao duas quebras", "a\n\rb", {"a", "", "b"}},
+    {"mistura", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+    {"bytes altos e brancos preservados", " \xE7\xE3o \t", {" \xE7\xE3o \t"}},
+};
+
+TEST(LinhasTexto, ArquivoELinhasEmMemoriaSeguemAMesmaRegra) {
+  PastaTemporaria pasta;
+  for (const Caso& caso : kCasos) {
+    const auto arquivo = pasta.caminho() / "e.txt";
+    std::ofstream(arquivo, std::ios::binary) << caso.conteudo;
+    EXPECT_EQ(LeTodas(arquivo), caso.linhas) << caso.nome;
+    EXPECT_EQ(ContaLinhas(arquivo), static_cast<long long>(caso.linhas.size())) << caso.nome;
+    EXPECT_EQ(SeparaLinhas(caso.conteudo), caso.linhas) << caso.nome;
+  }
+}
+
+TEST(LinhasTexto, CrLfPartidoEntreDuasLeiturasEhUmaQuebra) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "e.txt";
+  // The reader fills 1 MiB at a time: the CR is the last byte of the first fill.
+  for (const std::size_t tamanho : {std::size_t{1 << 20} - 1, std::size_t{1 << 20}, std::size_t{3 << 20}}) {
+    const std::string longa(tamanho, 'x');
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << longa << "\r\nfim\r";
+    const auto linhas = LeTodas(arquivo);
+    ASSERT_EQ(linhas.size(), 2u) << tamanho;
+    EXPECT_EQ(linhas[0], longa);
+    EXPECT_EQ(linhas[1], "fim");
+  }
+}
+
+TEST(LinhasTexto, NoFimDizSeHaOutraLinha) {
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "e.txt";
+  std::ofstream(arquivo, std::ios::binary) << "a\r\nb\r\n";
+  LeitorLinhas leitor(arquivo);
+  std::string linha;
+  ASSERT_TRUE(leitor.Proxima(linha));
+  EXPECT_FALSE(leitor.NoFim());
+  ASSERT_TRUE(leitor.Proxima(linha));
+  EXPECT_TRUE(leitor.NoFim());
+  EXPECT_FALSE(leitor.Proxima(linha));
+}
+
+TEST(LinhasTexto, ArquivoInexistente) {
+  PastaTemporaria pasta;
+  EXPECT_THROW(LeitorLinhas(pasta.caminho() / "nao.txt"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace trelmo
