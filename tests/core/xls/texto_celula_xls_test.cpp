@@ -8,6 +8,7 @@
 #include "input/xls/formatos_xls.h"
 #include "input/xls/registros_biff.h"
 #include "input/xls/textos_biff.h"
+#include "text/numeros.h"
 
 namespace trelmo::xls {
 namespace {
@@ -114,6 +115,14 @@ TEST(TextoCelulaXls, PreviewTexts) {
       {{TipoValor::Erro, 0x2B}, "Unknown error code 43"},
   };
   for (const auto& caso : casos) EXPECT_EQ(TextoDoValor(livro, caso.valor), caso.texto);
+}
+
+TEST(TextoCelulaXls, WholeNumbersPrintAsTheGeneralFormatDoes) {
+  for (const double numero : {0.0, -0.0, 1.0, -1.0, 42.0, 65535.0, -2147483648.0, 4294967296.0, 999999999999999.0,
+                              -999999999999999.0, 1e15, -1e15, 1e20, 123456789012345678.0, 0.5, -0.001,
+                              1234.5, 1e-5}) {
+    EXPECT_EQ(TextoDoNumero(numero), FormataGeral(numero, ',')) << numero;
+  }
 }
 
 TEST(TextosBiff, Utf16OutsideWindows1252BecomesOneQuestionMarkPerCharacter) {

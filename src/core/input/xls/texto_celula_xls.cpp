@@ -1,5 +1,6 @@
 #include "input/xls/texto_celula_xls.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "text/datas.h"
@@ -20,6 +21,17 @@ std::string TextoDoErro(int codigo) {
   }
 }
 
+std::string TextoDoNumero(double numero) {
+  // Whole numbers below 1E15 print as their digits in the general format;
+  // they are common enough in shippers' sheets to skip the general printer.
+  if (numero == std::trunc(numero) && std::fabs(numero) < 1e15) {
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, static_cast<long long>(numero)).ptr;
+    return std::string(digitos, fim);
+  }
+  return FormataGeral(numero, kSeparadorDecimal);
+}
+
 std::string TextoDaDataHora(double serial) {
   const Hora hora = HoraDeSerial(serial);
   if (hora.hora == 0 && hora.minuto == 0 && hora.segundo == 0) return FormataData(DataDeSerial(serial));
@@ -32,7 +44,7 @@ std::string TextoDoValor(const LivroXls& livro, const ValorXls& valor) {
     case TipoValor::Vazio: return {};
     case TipoValor::TextoCompartilhado:
     case TipoValor::Texto: return std::string(livro.Texto(valor));
-    case TipoValor::Numero: return FormataGeral(valor.numero, kSeparadorDecimal);
+    case TipoValor::Numero: return TextoDoNumero(valor.numero);
     case TipoValor::DataHora: return TextoDaDataHora(valor.numero);
     case TipoValor::Booleano: return valor.numero != 0 ? "True" : "False";
     case TipoValor::Erro: return TextoDoErro(static_cast<int>(valor.numero));

@@ -13,6 +13,10 @@ namespace trelmo::xls {
 // "Unknown error code " and the code in decimal.
 std::string TextoDoErro(int codigo);
 
+// A number in the general format: up to 15 significant digits, decimal
+// comma, no grouping.
+std::string TextoDoNumero(double numero);
+
 // A date-time serial: the date alone at midnight, the time alone when the
 // date part is zero, else date, blank, time.
 std::string TextoDaDataHora(double serial);
