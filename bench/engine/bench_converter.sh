@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Benchmark of `trelmo-cli converter` on 1,000,000-record fixed-width and
+# delimited files against the same extraction in awk (mawk and GNU awk, for
+# comparison only). Prints records per second and peak memory of each.
+# Needs GNU time, mawk and gawk (apt-get install time mawk gawk). Usage:
+#   bench/engine/bench_converter.sh [records] [work folder]
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/../.." && pwd)"
+n="${1:-1000000}"
+trabalho="${2:-/tmp/trelmo-bench-converter}"
+build="$trabalho/build-release"
+programa="$trabalho/programa"
+mkdir -p "$trabalho"
+cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF > /dev/null
+cmake --build "$build" -j2 --target trelmo-cli trelmo_core > /dev/null
+g++ -std=c++20 -O2 -I"$raiz/src/core" -I"$build/src/core/generated" "$raiz/bench/engine/cria_parametrizacao.cpp" \
+  "$build/src/core/libtrelmo_core.a" -lexpat -lz -o "$trabalho/cria_parametrizacao"
+rm -rf "$programa" && mkdir -p "$programa"
+"$trabalho/cria_parametrizacao" "$programa"
+if [ ! -f "$trabalho/fixo_$n.txt" ]; then
+  mawk -v N="$n" -v FIXO="$trabalho/fixo_$n.txt" -v DELIM="$trabalho/delim_$n.txt" -f "$raiz/bench/engine/gera_entrada.awk"
+fi
+
+# mede NAME COMMAND...: wall seconds and peak resident KiB of one run.
+mede() {
+  local nome="$1"; shift
+  /usr/bin/time -f "%e %M" -o "$trabalho/tempo" "$@" > /dev/null 2> "$trabalho/erros" || true
+  read -r segundos kib < "$trabalho/tempo"
+  awk -v nome="$nome" -v s="$segundos" -v k="$kib" -v n="$n" \
+    'BEGIN { printf "%-34s %8.2f s %12.0f registros/s %8.1f MiB pico\n", nome, s, (s > 0 ? n / s : 0), k / 1024 }'
+}
+
+echo "Registros: $n"
+for tipo in fixo delim; do
+  arquivo="$trabalho/${tipo}_$n.txt"
+  if [ "$tipo" = fixo ]; then
+    mede "trelmo-cli converter (simples)" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+      --tipo simples --parametrizacao Bench --arquivo "$arquivo"
+    delim=0
+  else
+    mede "trelmo-cli converter (separador)" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+      --tipo separador --separador ";" --parametrizacao Bench --arquivo "$arquivo"
+    delim=1
+  fi
+  grep -v "^$" "$trabalho/erros" | head -3 || true
+  ls -l "$programa/cnv" | tail -n +2 | awk '{ print "  arquivo gerado: " $5 " bytes" }'
+  rm -f "$programa"/cnv/*
+  mede "mawk ($tipo)" mawk -v DELIM=$delim -f "$raiz/bench/engine/extrai_layout.awk" "$arquivo"
+  mede "gawk ($tipo)" gawk -v DELIM=$delim -f "$raiz/bench/engine/extrai_layout.awk" "$arquivo"
+done
