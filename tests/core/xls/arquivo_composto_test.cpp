@@ -20,10 +20,15 @@ Bytes Padrao(std::size_t tamanho, unsigned semente) {
   return b;
 }
 
+std::optional<Bytes> Copia(const std::optional<BlocoBytes>& bloco) {
+  if (!bloco) return std::nullopt;
+  return Bytes(bloco->begin(), bloco->end());
+}
+
 std::optional<Bytes> Fluxo(const Bytes& arquivo, const std::u16string& nome) {
   OrigemMemoria origem(arquivo);
   ArquivoComposto composto(origem);
-  return composto.LeFluxo(nome);
+  return Copia(composto.LeFluxo(nome));
 }
 
 TEST(ArquivoComposto, ReadsSmallAndLargeStreamsAndListsTheRoot) {
@@ -35,9 +40,9 @@ TEST(ArquivoComposto, ReadsSmallAndLargeStreamsAndListsTheRoot) {
   ArquivoComposto composto(origem);
   ASSERT_EQ(composto.ElementosRaiz().size(), 3u);
   EXPECT_EQ(composto.ElementosRaiz()[0].nome, u"Pequeno");
-  EXPECT_EQ(composto.LeFluxo(u"Pequeno"), pequeno);
-  EXPECT_EQ(composto.LeFluxo(u"Grande"), grande);
-  EXPECT_EQ(composto.LeFluxo(u"Vazio"), vazio);
+  EXPECT_EQ(Copia(composto.LeFluxo(u"Pequeno")), pequeno);
+  EXPECT_EQ(Copia(composto.LeFluxo(u"Grande")), grande);
+  EXPECT_EQ(Copia(composto.LeFluxo(u"Vazio")), vazio);
   EXPECT_FALSE(composto.LeFluxo(u"pequeno"));  // names are exact here
 }
 

@@ -155,9 +155,9 @@ std::vector<std::uint32_t> ArquivoComposto::Cadeia(const std::vector<std::uint32
   return cadeia;
 }
 
-std::vector<std::uint8_t> ArquivoComposto::LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho) {
+BlocoBytes ArquivoComposto::LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho) {
   if (tamanho > static_cast<std::uint64_t>(cadeia.size()) * tamanhoSetor_) Danificado("fluxo maior que sua cadeia");
-  std::vector<std::uint8_t> dados(static_cast<std::size_t>(tamanho));
+  BlocoBytes dados(static_cast<std::size_t>(tamanho));
   std::size_t feito = 0;
   std::size_t i = 0;
   while (feito < dados.size()) {
@@ -175,7 +175,7 @@ std::vector<std::uint8_t> ArquivoComposto::LeSetores(const std::vector<std::uint
   return dados;
 }
 
-std::vector<std::uint8_t> ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cadeia,
+BlocoBytes ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cadeia,
                                                          std::uint64_t tamanho) {
   if (tamanho > static_cast<std::uint64_t>(cadeia.size()) * tamanhoMiniSetor_) Danificado("fluxo maior que sua cadeia");
   if (!miniFluxo_) {
@@ -184,7 +184,7 @@ std::vector<std::uint8_t> ArquivoComposto::LeMiniSetores(const std::vector<std::
     if (setores > SetoresNoArquivo()) Danificado("minifluxo maior que o arquivo");
     miniFluxo_ = LeSetores(Cadeia(fat_, raiz.inicio, SetoresNoArquivo()), raiz.tamanho);
   }
-  std::vector<std::uint8_t> dados(static_cast<std::size_t>(tamanho));
+  BlocoBytes dados(static_cast<std::size_t>(tamanho));
   std::size_t feito = 0;
   for (const std::uint32_t s : cadeia) {
     if (feito >= dados.size()) break;
@@ -255,7 +255,7 @@ void ArquivoComposto::ListaRaiz() {
   }
 }
 
-std::optional<std::vector<std::uint8_t>> ArquivoComposto::LeFluxo(const std::u16string& nome) {
+std::optional<BlocoBytes> ArquivoComposto::LeFluxo(const std::u16string& nome) {
   for (std::size_t i = 0; i < elementosRaiz_.size(); ++i) {
     if (elementosRaiz_[i].nome != nome || !elementosRaiz_[i].ehFluxo) continue;
     const Entrada& entrada = entradas_[indicesRaiz_[i]];
@@ -264,7 +264,7 @@ std::optional<std::vector<std::uint8_t>> ArquivoComposto::LeFluxo(const std::u16
         const auto setoresMiniFat = Cadeia(fat_, Le32(&cabecalho_[60]), SetoresNoArquivo());
         miniFat_ = LeTabela(setoresMiniFat);
       }
-      if (entrada.tamanho == 0) return std::vector<std::uint8_t>{};
+      if (entrada.tamanho == 0) return BlocoBytes{};
       return LeMiniSetores(Cadeia(miniFat_, entrada.inicio, miniFat_.size()), entrada.tamanho);
     }
     return LeSetores(Cadeia(fat_, entrada.inicio, SetoresNoArquivo()), entrada.tamanho);

@@ -7,12 +7,31 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace trelmo::xls {
+
+// Bytes read from a file, not zeroed before they are read over.
+class BlocoBytes {
+ public:
+  BlocoBytes() = default;
+  explicit BlocoBytes(std::size_t tamanho)
+      : dados_(std::make_unique_for_overwrite<std::uint8_t[]>(tamanho)), tamanho_(tamanho) {}
+  std::uint8_t* data() { return dados_.get(); }
+  const std::uint8_t* data() const { return dados_.get(); }
+  std::size_t size() const { return tamanho_; }
+  const std::uint8_t* begin() const { return dados_.get(); }
+  const std::uint8_t* end() const { return dados_.get() + tamanho_; }
+  operator std::span<const std::uint8_t>() const { return {dados_.get(), tamanho_}; }
+
+ private:
+  std::unique_ptr<std::uint8_t[]> dados_;
+  std::size_t tamanho_ = 0;
+};
 
 // Where the container's bytes come from: the whole file in memory, or the
 // file on disk read piece by piece (so a large workbook is not held twice).
@@ -66,7 +85,7 @@ class ArquivoComposto {
 
   // The whole content of the stream of that exact name inside the root
   // storage; nothing when there is no such stream. Throws on a damaged chain.
-  std::optional<std::vector<std::uint8_t>> LeFluxo(const std::u16string& nome);
+  std::optional<BlocoBytes> LeFluxo(const std::u16string& nome);
 
  private:
   struct Entrada {
@@ -85,8 +104,8 @@ class ArquivoComposto {
   void ListaRaiz();
   std::vector<std::uint32_t> Cadeia(const std::vector<std::uint32_t>& tabela, std::uint32_t inicio,
                                     std::uint64_t limiteSetores) const;
-  std::vector<std::uint8_t> LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
-  std::vector<std::uint8_t> LeMiniSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
+  BlocoBytes LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
+  BlocoBytes LeMiniSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
   std::vector<std::uint32_t> LeTabela(const std::vector<std::uint32_t>& setores);
   std::uint64_t SetoresNoArquivo() const;
 
@@ -101,7 +120,7 @@ class ArquivoComposto {
   std::vector<Entrada> entradas_;
   std::vector<ElementoRaiz> elementosRaiz_;
   std::vector<std::uint32_t> indicesRaiz_;
-  std::optional<std::vector<std::uint8_t>> miniFluxo_;
+  std::optional<BlocoBytes> miniFluxo_;
 };
 
 }  // namespace trelmo::xls

@@ -61,19 +61,20 @@ ValorXls CelulasXls::Valor(int linha, int coluna) const {
   const std::uint32_t procurada = (static_cast<std::uint32_t>(linha) << 16) | static_cast<std::uint32_t>(coluna);
   std::size_t baixo = inicioLinha_[static_cast<std::size_t>(linha)];
   std::size_t alto = inicioLinha_[static_cast<std::size_t>(linha) + 1];
+  const auto valorDe = [](const Celula& celula) {
+    ValorXls valor;
+    valor.tipo = static_cast<TipoValor>(celula.tipo);
+    std::memcpy(&valor.numero, celula.valor, sizeof valor.numero);
+    return valor;
+  };
   // In a row without gaps the cell of column c is the c-th of the row.
   const std::size_t provavel = baixo + static_cast<std::size_t>(coluna);
-  if (provavel < alto && Posicao(Em(provavel)) == procurada) baixo = provavel;
+  if (provavel < alto && Posicao(Em(provavel)) == procurada) return valorDe(Em(provavel));
   while (baixo < alto) {
     const std::size_t meio = baixo + (alto - baixo) / 2;
     const Celula& celula = Em(meio);
     const std::uint32_t posicao = Posicao(celula);
-    if (posicao == procurada) {
-      ValorXls valor;
-      valor.tipo = static_cast<TipoValor>(celula.tipo);
-      std::memcpy(&valor.numero, celula.valor, sizeof valor.numero);
-      return valor;
-    }
+    if (posicao == procurada) return valorDe(celula);
     if (posicao < procurada) {
       baixo = meio + 1;
     } else {

@@ -147,7 +147,7 @@ LivroXls LeLivroXls(const std::filesystem::path& arquivo) {
   if (TemAssinaturaComposto(inicio)) {
     LeComposto(estado, origem);
   } else {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(origem.Tamanho()));
+    BlocoBytes bytes(static_cast<std::size_t>(origem.Tamanho()));
     origem.Le(0, bytes.data(), bytes.size());
     LeFluxoSimples(estado, bytes);
   }
