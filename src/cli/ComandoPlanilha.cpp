@@ -27,6 +27,8 @@ const std::array<std::string, 256>& TabelaSaida() {
   return tabela;
 }
 
+bool EhAsciiSimples(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '\\'; }
+
 }  // namespace
 
 void ImprimeGrade(const GradePlanilha& grade, std::ostream& saida) {
@@ -36,13 +38,15 @@ void ImprimeGrade(const GradePlanilha& grade, std::ostream& saida) {
   for (int l = 0; l < grade.Linhas(); ++l) {
     for (int c = 0; c < grade.Colunas(); ++c) {
       if (c > 0) bloco += '\t';
-      for (const char ch : grade.TextoCelula(l, c)) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x20 && byte < 0x80 && byte != '\\') {
-          bloco.push_back(ch);
-        } else {
-          bloco += tabela[byte];
-        }
+      const std::string texto = grade.TextoCelula(l, c);
+      // Runs of printable ASCII go out as they are; other bytes through the table.
+      std::size_t i = 0;
+      while (i < texto.size()) {
+        std::size_t fim = i;
+        while (fim < texto.size() && EhAsciiSimples(static_cast<unsigned char>(texto[fim]))) ++fim;
+        bloco.append(texto, i, fim - i);
+        if (fim < texto.size()) bloco += tabela[static_cast<unsigned char>(texto[fim++])];
+        i = fim;
       }
     }
     bloco += '\n';
