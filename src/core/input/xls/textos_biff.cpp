@@ -29,12 +29,14 @@ void AcrescentaUtf16(std::span<const std::uint8_t> bytes, std::string& destino) 
 }
 
 void AcrescentaLatin1(std::span<const std::uint8_t> bytes, std::string& destino) {
-  for (const std::uint8_t b : bytes) {
-    if (b < 0x80 || b >= 0xA0) {
-      destino.push_back(static_cast<char>(b));
-    } else {
-      AcrescentaCodigo(b, destino);
-    }
+  // Code points 0x80-0x9F are the only ones whose Windows-1252 byte differs.
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    std::size_t fim = i;
+    while (fim < bytes.size() && (bytes[fim] < 0x80 || bytes[fim] >= 0xA0)) ++fim;
+    destino.append(reinterpret_cast<const char*>(bytes.data() + i), fim - i);
+    if (fim < bytes.size()) AcrescentaCodigo(bytes[fim++], destino);
+    i = fim;
   }
 }
 
