@@ -12,6 +12,7 @@
 #include "core/xlsx/livro_teste.h"
 #include "input/abre_planilha.h"
 #include "input/xlsx/grade_xlsx.h"
+#include "support/pasta_temporaria.h"
 
 namespace trelmo::xlsx {
 namespace {
@@ -73,18 +74,11 @@ TEST(FixturesXlsx, EveryWriterReadsAsTheCellsWereWritten) {
 class GradeXlsxTest : public ::testing::Test {
  protected:
   std::filesystem::path Grava(const std::string& nome, const std::string& bytes) {
-    const auto pasta = std::filesystem::temp_directory_path() /
-                       ("trelmo_grade_xlsx_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(pasta);
-    const auto arquivo = pasta / nome;
+    const auto arquivo = temp_.caminho() / nome;
     std::ofstream(arquivo, std::ios::binary) << bytes;
-    criados_.push_back(arquivo);
     return arquivo;
   }
-  void TearDown() override {
-    for (const auto& arquivo : criados_) std::filesystem::remove(arquivo);
-  }
-  std::vector<std::filesystem::path> criados_;
+  PastaTemporaria temp_;
 };
 
 TEST_F(GradeXlsxTest, ASheetWithoutCellsIsEmptyWhateverRowsItNames) {
