@@ -1,5 +1,6 @@
 #include "text/datas.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -53,9 +54,11 @@ bool LeSeparador(std::string_view texto, std::size_t& pos, char separador) {
 void AcrescentaComZeros(std::string& texto, int valor, std::size_t largura) {
   const auto valorLongo = static_cast<long long>(valor);
   if (valorLongo < 0) texto += '-';
-  const std::string digitos = std::to_string(valorLongo < 0 ? -valorLongo : valorLongo);
-  if (digitos.size() < largura) texto.append(largura - digitos.size(), '0');
-  texto += digitos;
+  char digitos[24];
+  const char* fim = std::to_chars(digitos, digitos + sizeof digitos, valorLongo < 0 ? -valorLongo : valorLongo).ptr;
+  const auto tamanho = static_cast<std::size_t>(fim - digitos);
+  if (tamanho < largura) texto.append(largura - tamanho, '0');
+  texto.append(digitos, tamanho);
 }
 
 // Whole days of a finite serial inside the years 1..9999; nothing otherwise.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <system_error>
 
 namespace trelmo {
@@ -42,12 +43,28 @@ struct Decimal15 {
   bool EhZero() const { return digitos.front() == '0'; }
 };
 
-Decimal15 Decompoe(double numero) {
+// Scientific text of `numero` with at most 15 significant digits. The
+// shortest text that reads back as the same double is tried first: when it
+// has 15 digits or fewer it is exactly the 15-digit rounding (the double lies
+// within half a unit of its last place of it, far less than half a step of the
+// 15-digit grid), and it is much cheaper to make than a fixed precision.
+std::string_view TextoCientifico15(double numero, std::span<char, 48> buffer) {
+  auto resultado = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero,
+                                 std::chars_format::scientific);
+  std::string_view texto(buffer.data(), static_cast<std::size_t>(resultado.ptr - buffer.data()));
+  const std::size_t sinal = texto.front() == '-' ? 1 : 0;
+  const std::size_t posE = texto.find('e');
+  const std::size_t digitos = posE - sinal - (posE - sinal > 1 ? 1 : 0);  // without the point
+  if (digitos <= 15) return texto;
   // "-d.dddddddddddddde-308" is 22 characters; the buffer is always enough.
+  resultado = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero,
+                            std::chars_format::scientific, 14);
+  return std::string_view(buffer.data(), static_cast<std::size_t>(resultado.ptr - buffer.data()));
+}
+
+Decimal15 Decompoe(double numero) {
   char buffer[48];
-  const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, numero,
-                                       std::chars_format::scientific, 14);
-  std::string_view texto(buffer, static_cast<std::size_t>(resultado.ptr - buffer));
+  std::string_view texto = TextoCientifico15(numero, buffer);
 
   Decimal15 decimal;
   if (!texto.empty() && texto.front() == '-') {

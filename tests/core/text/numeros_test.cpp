@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -261,6 +265,28 @@ TEST(FormataGeral, PrintsWhatLeRealReadsBack) {
     const std::string texto = FormataGeral(numero);
     SCOPED_TRACE("texto: " + texto);
     EXPECT_EQ(LeReal(texto), numero);
+  }
+}
+
+// A number and its 15-digit rounding print alike: numbers whose shortest
+// text has more than 15 digits take the precise path, their roundings the
+// short one, so the two paths are checked against each other.
+TEST(FormataGeral, NumberAndItsFifteenDigitRoundingPrintAlike) {
+  std::mt19937_64 aleatorio(20261212);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_int_distribution<long long> centavos(-10'000'000'000LL, 10'000'000'000LL);
+  for (int i = 0; i < 200'000; ++i) {
+    double numero = 0;
+    switch (i % 3) {
+      case 0: numero = std::bit_cast<double>(bits(aleatorio)); break;
+      case 1: numero = static_cast<double>(centavos(aleatorio)) / 100; break;
+      default: numero = static_cast<double>(centavos(aleatorio)) / 3e7; break;
+    }
+    if (!std::isfinite(numero)) continue;
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%.14e", numero);
+    const double arredondado = std::strtod(texto, nullptr);
+    ASSERT_EQ(FormataGeral(numero), FormataGeral(arredondado)) << texto;
   }
 }
 
