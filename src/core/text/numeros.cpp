@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <span>
+#include <optional>
 #include <system_error>
 
 namespace trelmo {
@@ -43,28 +43,38 @@ struct Decimal15 {
   bool EhZero() const { return digitos.front() == '0'; }
 };
 
-// Scientific text of `numero` with at most 15 significant digits. The
-// shortest text that reads back as the same double is tried first: when it
-// has 15 digits or fewer it is exactly the 15-digit rounding (the double lies
-// within half a unit of its last place of it, far less than half a step of the
-// 15-digit grid), and it is much cheaper to make than a fixed precision.
-std::string_view TextoCientifico15(double numero, std::span<char, 48> buffer) {
-  auto resultado = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero,
-                                 std::chars_format::scientific);
-  std::string_view texto(buffer.data(), static_cast<std::size_t>(resultado.ptr - buffer.data()));
-  const std::size_t sinal = texto.front() == '-' ? 1 : 0;
-  const std::size_t posE = texto.find('e');
-  const std::size_t digitos = posE - sinal - (posE - sinal > 1 ? 1 : 0);  // without the point
-  if (digitos <= 15) return texto;
-  // "-d.dddddddddddddde-308" is 22 characters; the buffer is always enough.
-  resultado = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero,
-                            std::chars_format::scientific, 14);
-  return std::string_view(buffer.data(), static_cast<std::size_t>(resultado.ptr - buffer.data()));
+// Numbers that are whole after moving the point up to four places (money,
+// quantities, whole numbers) below 1E11: their digits come from a whole number
+// M, and M / 10^casas is exactly their 15-digit rounding (the product is off
+// by less than half a unit of its last place, far less than half a step of
+// the 15-digit grid). Nothing for other numbers.
+std::optional<Decimal15> DecompoeInteiroEscalado(double numero) {
+  if (!(std::fabs(numero) < 1e11)) return std::nullopt;
+  double escala = 1;
+  for (int casas = 0; casas <= 4; ++casas, escala *= 10) {
+    const double escalado = numero * escala;
+    if (escalado != std::trunc(escalado)) continue;
+    const auto inteiro = static_cast<long long>(std::fabs(escalado));
+    Decimal15 decimal;
+    decimal.negativo = std::signbit(numero) && inteiro != 0;
+    char digitos[24];
+    const char* fim = std::to_chars(digitos, digitos + sizeof digitos, inteiro).ptr;
+    const auto tamanho = static_cast<int>(fim - digitos);
+    decimal.digitos.assign(digitos, static_cast<std::size_t>(tamanho));
+    decimal.digitos.resize(15, '0');
+    decimal.expoente = inteiro == 0 ? 0 : tamanho - casas;
+    return decimal;
+  }
+  return std::nullopt;
 }
 
 Decimal15 Decompoe(double numero) {
+  if (auto escalado = DecompoeInteiroEscalado(numero)) return *std::move(escalado);
+  // "-d.dddddddddddddde-308" is 22 characters; the buffer is always enough.
   char buffer[48];
-  std::string_view texto = TextoCientifico15(numero, buffer);
+  const auto resultado = std::to_chars(buffer, buffer + sizeof buffer, numero,
+                                       std::chars_format::scientific, 14);
+  std::string_view texto(buffer, static_cast<std::size_t>(resultado.ptr - buffer));
 
   Decimal15 decimal;
   if (!texto.empty() && texto.front() == '-') {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -268,25 +269,40 @@ TEST(FormataGeral, PrintsWhatLeRealReadsBack) {
   }
 }
 
-// A number and its 15-digit rounding print alike: numbers whose shortest
-// text has more than 15 digits take the precise path, their roundings the
-// short one, so the two paths are checked against each other.
-TEST(FormataGeral, NumberAndItsFifteenDigitRoundingPrintAlike) {
+// The significant digits of FormataGeral against the C library's 15-digit
+// rounding, on whole numbers, money-like values and arbitrary doubles (the
+// printer takes different roads for them).
+std::string DigitosSignificativos(const std::string& texto) {
+  std::string digitos;
+  for (const char c : texto.substr(0, texto.find_first_of("Ee"))) {
+    if (c >= '0' && c <= '9') digitos += c;
+  }
+  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+  digitos.erase(digitos.find_last_not_of('0') + 1);
+  return digitos;
+}
+
+TEST(FormataGeral, SignificantDigitsAreTheFifteenDigitRounding) {
   std::mt19937_64 aleatorio(20261212);
   std::uniform_int_distribution<std::uint64_t> bits;
-  std::uniform_int_distribution<long long> centavos(-10'000'000'000LL, 10'000'000'000LL);
-  for (int i = 0; i < 200'000; ++i) {
+  std::uniform_int_distribution<long long> inteiros(-100'000'000'000'000LL, 100'000'000'000'000LL);
+  std::uniform_int_distribution<int> casas(0, 6);
+  for (int i = 0; i < 300'000; ++i) {
     double numero = 0;
     switch (i % 3) {
       case 0: numero = std::bit_cast<double>(bits(aleatorio)); break;
-      case 1: numero = static_cast<double>(centavos(aleatorio)) / 100; break;
-      default: numero = static_cast<double>(centavos(aleatorio)) / 3e7; break;
+      case 1: numero = static_cast<double>(inteiros(aleatorio)) / std::pow(10.0, casas(aleatorio)); break;
+      default: numero = static_cast<double>(inteiros(aleatorio)) / 7e9; break;
     }
-    if (!std::isfinite(numero)) continue;
-    char texto[48];
-    std::snprintf(texto, sizeof texto, "%.14e", numero);
-    const double arredondado = std::strtod(texto, nullptr);
-    ASSERT_EQ(FormataGeral(numero), FormataGeral(arredondado)) << texto;
+    if (!std::isfinite(numero) || numero == 0) continue;
+    char referencia[48];
+    std::snprintf(referencia, sizeof referencia, "%.14e", numero);
+    const std::string texto = FormataGeral(numero);
+    ASSERT_EQ(DigitosSignificativos(texto), DigitosSignificativos(referencia)) << referencia << " -> " << texto;
+    ASSERT_EQ(texto.front() == '-', numero < 0) << texto;
+    const std::optional<double> lido = LeReal(texto);
+    ASSERT_TRUE(lido.has_value()) << texto;
+    ASSERT_LE(std::fabs(*lido - numero), 1e-14 * std::fabs(numero)) << referencia << " -> " << texto;
   }
 }
 
