@@ -8,6 +8,14 @@ option(TRELMO_FUZZ "Build libFuzzer binaries of the fuzz targets (clang only)" O
 
 set(TRELMO_FUZZ_REPLAY_MAIN ${CMAKE_CURRENT_LIST_DIR}/replay_main.cpp)
 
+if(TRELMO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR NOT TRELMO_SANITIZE)
+    message(FATAL_ERROR "TRELMO_FUZZ needs clang (CXX=clang++) and TRELMO_SANITIZE=ON")
+  endif()
+  # Coverage of the library itself guides the fuzzers, not only the targets' own files.
+  target_compile_options(trelmo_core PRIVATE -fsanitize=fuzzer-no-link)
+endif()
+
 # add_fuzz_target(NAME SOURCE CORPUS_DIR...)
 function(add_fuzz_target name fonte)
   add_executable(${name} ${fonte} ${TRELMO_FUZZ_REPLAY_MAIN})
@@ -15,9 +23,6 @@ function(add_fuzz_target name fonte)
   add_test(NAME ${name}.seeds COMMAND ${name} ${ARGN})
   set_tests_properties(${name}.seeds PROPERTIES TIMEOUT 300)
   if(TRELMO_FUZZ)
-    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-      message(FATAL_ERROR "TRELMO_FUZZ needs clang (CXX=clang++)")
-    endif()
     add_executable(${name}_libfuzzer ${fonte})
     target_compile_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_libfuzzer PRIVATE -fsanitize=fuzzer)
