@@ -42,6 +42,15 @@ class TestFrmConversor : public QObject {
     }
     QCOMPARE(janela.windowTitle(), QStringLiteral("Trelmo - ") + ParaQString(PegaVersao()));
     QCOMPARE(TituloAplicativo(), janela.windowTitle());
+
+    // The name index of the converted record: a blank, then 51 names without regard to case.
+    const auto* cmbExcel = janela.findChild<QComboBox*>(QStringLiteral("CmbExcel"));
+    QCOMPARE(cmbExcel->count(), 52);
+    QCOMPARE(cmbExcel->itemText(0), QStringLiteral(" "));
+    QCOMPARE(cmbExcel->itemText(1), QStringLiteral("mvtmp_avarias"));
+    for (int i = 2; i < cmbExcel->count(); ++i) {
+      QVERIFY(QString::compare(cmbExcel->itemText(i - 1), cmbExcel->itemText(i), Qt::CaseInsensitive) < 0);
+    }
     QCOMPARE(janela.findChild<QComboBox*>(QStringLiteral("CmbTipoArquivo"))->currentText(),
              QStringLiteral("Simples"));
     QCOMPARE(janela.findChild<QLabel*>(QStringLiteral("PnlStatus"))->text(), QStringLiteral("Selecione um arquivo."));

@@ -24,6 +24,7 @@
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
 #include "input/tipo_arquivo.h"
+#include "parametrization/catalogo.h"
 #include "parametrization/arquivo_parametrizacao.h"
 #include "shell/log_geral.h"
 #include "shell/pastas.h"
@@ -225,6 +226,7 @@ void TFrmConversor::CriaPastas() {
 }
 
 void TFrmConversor::InicializaTela() {
+  PreencheCmbExcel();
   {
     const QSignalBlocker semEvento(CmbTipoArquivo_);
     CmbTipoArquivo_->setCurrentIndex(static_cast<int>(TipoArquivo::Simples));
@@ -240,6 +242,16 @@ void TFrmConversor::InicializaTela() {
   SalvaTabela(cdsTemp_, PastaExecutavel() / kArquivoTemp);
   ultimoTipoArquivo_ = -1;
   linhaInicial_ = std::string{"0"};  // GCC 12 warns falsely (-Wrestrict) on assigning a literal
+}
+
+// The name index of the converted record: a single blank first, then the
+// target fields, sorted without regard to case.
+void TFrmConversor::PreencheCmbExcel() {
+  QStringList nomes{QStringLiteral(" ")};
+  for (const auto& entrada : Catalogo()) nomes << ParaQString(entrada.campo);
+  nomes.sort(Qt::CaseInsensitive);
+  CmbExcel_->clear();
+  CmbExcel_->addItems(nomes);
 }
 
 void TFrmConversor::MontaCDS() {

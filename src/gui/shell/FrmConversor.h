@@ -54,6 +54,7 @@ class TFrmConversor : public QWidget {
   QGroupBox* MontaGrupoParametrizacao();
   QFrame* MontaPainelProgresso();
   void InicializaTela();
+  void PreencheCmbExcel();
   // Rebuilds the table empty (and "Temp.xml"), then fills it with the
   // catalogue; each shows its own failures.
   void MontaCDS();
