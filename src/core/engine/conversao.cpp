@@ -35,6 +35,7 @@ class Execucao {
     contexto_.aviso = [this](const std::string& aviso) { observador_.Aviso(aviso); };
     if (descricao.saida == TipoSaida::LayoutPadrao) {
       DefineLayout(construtor_, LarguraNumero(descricao.tabela));
+      camposLayout_.emplace(construtor_);
     } else {
       caminhoTemplate_ = CaminhoTemplateXml(conversor.PastaPrograma());
     }
@@ -66,6 +67,7 @@ class Execucao {
   RegistroConvertido registro_;
   ContextoValidacao contexto_;
   TLayoutStringList construtor_;
+  std::optional<CamposLayoutPadrao> camposLayout_;
   ArquivoLayoutTemporario* temporario_ = nullptr;
   std::filesystem::path caminhoTemplate_;
   std::string textoErro_;
@@ -105,7 +107,7 @@ void Execucao::GeraLinhaLayout(const std::string& textoErro) {
   }
   ++contadores.validos;
   construtor_.Clear();
-  contadores.totalCarga += AdicionaDados(construtor_, registro_);
+  contadores.totalCarga += AdicionaDados(construtor_, *camposLayout_, registro_);
   temporario_->AdicionaLinha(construtor_.Lines().front());
 }
 
@@ -143,7 +145,7 @@ void Execucao::ProcessaArquivoSimples() {
       const int n = static_cast<int>(numero);
       try {
         ExtraiRegistro(regras_, n, textoErro_, registro_, contexto_,
-                       [&linha](const LinhaParametrizacao& l) { return ValorBrutoFixo(l, linha); }, &regraAtual);
+                       [&linha](const RegraCampo& regra) { return ValorBrutoFixo(regra, linha); }, &regraAtual);
       } catch (const std::exception& falha) {
         if (regraAtual == nullptr) throw;
         throw std::runtime_error(MensagemFalhaFixo(n, regraAtual->Linha(), linha, falha.what()));
@@ -172,7 +174,7 @@ void Execucao::ProcessaArquivoHeaderDetalhe() {
     if (numero > fim) break;
     if (numero >= inicio) {
       ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
-                     [&](const LinhaParametrizacao& l) { return ValorBrutoHeaderDetalhe(l, header, detalhe); });
+                     [&](const RegraCampo& regra) { return ValorBrutoHeaderDetalhe(regra, header, detalhe); });
       if (!Conclui(textoErro_)) {
         resultado_.interrompida = true;
         break;
@@ -191,13 +193,13 @@ void Execucao::ProcessaArquivoPlanilha() {
   observador_.Inicio(std::max(fim - inicio, 0));
   for (int r = inicio; r <= fim; ++r) {
     // Rows and columns outside the worksheet read as empty cells.
-    const auto celula = [&](const LinhaParametrizacao& l) -> std::string {
-      const int coluna = *l.coluna;
+    const auto celula = [&](const RegraCampo& regra) -> std::string {
+      const int coluna = *regra.Linha().coluna;
       if (r < 1 || r > grade->Linhas() || coluna < 1 || coluna > grade->Colunas()) return {};
       return grade->TextoCelula(r - 1, coluna - 1);
     };
-    ExtraiRegistro(regras_, r, textoErro_, registro_, contexto_, [&](const LinhaParametrizacao& l) {
-      return ValorBrutoPlanilha(l, [&]() { return celula(l); });
+    ExtraiRegistro(regras_, r, textoErro_, registro_, contexto_, [&](const RegraCampo& regra) {
+      return ValorBrutoPlanilha(regra, [&]() { return celula(regra); });
     });
     if (!Conclui(textoErro_)) {
       resultado_.interrompida = true;
@@ -228,7 +230,7 @@ void Execucao::ProcessaArquivoCSV() {
     if (numero < inicio) continue;
     const std::vector<std::string> pecas = Split(separador, linha);
     ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
-                   [&pecas](const LinhaParametrizacao& l) { return ValorBrutoSeparador(l, pecas); });
+                   [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); });
     if (!Conclui(textoErro_)) {
       resultado_.interrompida = true;
       break;

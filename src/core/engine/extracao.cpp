@@ -15,14 +15,19 @@ using detalhe_extracao::Definido;
 
 namespace {
 
-std::string TipoMaiusculo(const LinhaParametrizacao& linha) { return Maiusculas(TrimDireita(linha.tipo)); }
-
 // TAMANHO characters from character COLUNA (from 1), cut where the text ends.
 std::string_view Trecho(std::string_view texto, int coluna, int tamanho) {
   if (coluna < 1 || tamanho < 1) return {};
   const auto inicio = static_cast<std::size_t>(coluna - 1);
   if (inicio >= texto.size()) return {};
   return texto.substr(inicio, static_cast<std::size_t>(tamanho));
+}
+
+// The text without the bytes of code 32 or less at both ends.
+std::string_view SemBrancos(std::string_view texto) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size() && static_cast<unsigned char>(texto[inicio]) <= 32) ++inicio;
+  return SemBrancosADireita(texto.substr(inicio));
 }
 
 std::string NumeroComoTexto(const std::optional<int>& numero) {
@@ -38,48 +43,54 @@ std::vector<RegraCampo> CompilaRegras(const TabelaParametrizacao& tabela) {
   return regras;
 }
 
-bool TipoInteiro(const LinhaParametrizacao& linha) { return TipoMaiusculo(linha) == "INTEIRO"; }
+bool TipoInteiro(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Inteiro; }
 
-bool TipoTexto(const LinhaParametrizacao& linha) {
-  return TipoMaiusculo(linha).find("TEXTO") != std::string::npos;
-}
+bool TipoTexto(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Texto; }
 
-std::string PadraoDaLinha(const LinhaParametrizacao& linha) {
-  if (TipoInteiro(linha)) {
-    const std::size_t traco = linha.padrao.find('-');
-    if (traco != std::string::npos) return linha.padrao.substr(0, traco);
-  }
-  return linha.padrao;
+std::string PadraoDaLinha(const LinhaParametrizacao& linha) { return RegraCampo(linha).PadraoDaLinha(); }
+
+std::string ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
+  const LinhaParametrizacao& linha = regra.Linha();
+  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
+  const std::string_view valor = SemBrancos(Trecho(texto, *linha.coluna, *linha.tamanho));
+  return valor.empty() ? regra.PadraoDaLinha() : std::string(valor);
 }
 
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto) {
-  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return PadraoDaLinha(linha);
-  std::string valor = Trim(Trecho(texto, *linha.coluna, *linha.tamanho));
-  return valor.empty() ? PadraoDaLinha(linha) : valor;
+  return ValorBrutoFixo(RegraCampo(linha), texto);
 }
 
-std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
-                                    std::string_view detalhe) {
-  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return PadraoDaLinha(linha);
+std::string ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header, std::string_view detalhe) {
+  const LinhaParametrizacao& linha = regra.Linha();
+  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
   if (EstaEmBranco(linha.registro)) {
     throw std::runtime_error("Registro (Header ou Detalhe) n\xE3o informado para o campo " +
                              Trim(linha.descricao) + ".");
   }
-  const bool doHeader = Maiusculas(Trim(linha.registro)) == "HEADER";
-  return ValorBrutoFixo(linha, doHeader ? header : detalhe);
+  return ValorBrutoFixo(regra, regra.DoHeader() ? header : detalhe);
 }
 
-std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas) {
+std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
+                                    std::string_view detalhe) {
+  return ValorBrutoHeaderDetalhe(RegraCampo(linha), header, detalhe);
+}
+
+std::string ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas) {
+  const LinhaParametrizacao& linha = regra.Linha();
   std::string valor;
   if (Definido(linha.coluna) && *linha.coluna > 0 && static_cast<std::size_t>(*linha.coluna) <= pecas.size()) {
     valor = pecas[static_cast<std::size_t>(*linha.coluna - 1)];
   }
   if (EstaEmBranco(valor)) valor = linha.padrao;
-  if (TipoInteiro(linha)) {
+  if (regra.Tipo() == TipoCampo::Inteiro) {
     const std::size_t traco = valor.find('-');
     if (traco != std::string::npos) valor.resize(traco);
   }
   return valor;
+}
+
+std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas) {
+  return ValorBrutoSeparador(RegraCampo(linha), pecas);
 }
 
 std::string MensagemFalhaFixo(int numeroRegistro, const LinhaParametrizacao& linha, std::string_view texto,

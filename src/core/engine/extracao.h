@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/contexto_validacao.h"
@@ -30,29 +31,39 @@ bool TipoTexto(const LinhaParametrizacao& linha);
 // gives PADRAO unchanged.
 std::string PadraoDaLinha(const LinhaParametrizacao& linha);
 
+// The raw value of a row. A run passes the compiled rule; a row of the
+// table is compiled for the one call.
+//
 // Fixed-width: TAMANHO characters from character COLUNA of the line (cut
 // where the line ends), trimmed; the integer default rule when that is empty
 // or when COLUNA or TAMANHO is not set (absent or 0).
+std::string ValorBrutoFixo(const RegraCampo& regra, std::string_view texto);
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto);
 
 // Header/detail: as fixed-width, from the header line when REGISTRO,
 // upper-cased, is "HEADER", else from the detail line. A row with COLUNA
 // and TAMANHO set and no REGISTRO cannot be placed: std::runtime_error.
+std::string ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header, std::string_view detalhe);
 std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
                                     std::string_view detalhe);
 
 // Spreadsheet (.xls and .xlsx): `celula` is the text of the cell in column
 // COLUNA of the row (asked for only when COLUNA is set).
 template <class Celula>
-std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula);
+std::string ValorBrutoPlanilha(const RegraCampo& regra, Celula&& celula);
+template <class Celula>
+std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula) {
+  return ValorBrutoPlanilha(RegraCampo(linha), std::forward<Celula>(celula));
+}
 
 // Delimited: piece COLUNA (from 1) of the line, blanks kept; PADRAO when the
 // piece is missing or blank; for an "INTEIRO" row the value is cut before
 // its first "-".
+std::string ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 
 // One record through every row: starts the record, validates each row's raw
-// value (given by `valorDe(row)`) and updates the key values after each row.
+// value (given by `valorDe(rule)`) and updates the key values after each row.
 // `linhaAtual`, when given, points at the row being visited (for the message
 // of a failure).
 template <class ValorDe>
@@ -63,7 +74,7 @@ void ExtraiRegistro(const std::vector<RegraCampo>& regras, int numeroRegistro, s
   textoErro.clear();
   for (const RegraCampo& regra : regras) {
     if (linhaAtual != nullptr) *linhaAtual = &regra;
-    ValidaCampo(valorDe(regra.Linha()), textoErro, numeroRegistro, regra, contexto, registro);
+    ValidaCampo(valorDe(regra), textoErro, numeroRegistro, regra, contexto, registro);
     registro.AtualizaCamposChave(regra.Campo(), textoErro);
   }
 }
@@ -80,35 +91,40 @@ bool Definido(const std::optional<int>& numero);
 }
 
 template <class Celula>
-std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula) {
+std::string ValorBrutoPlanilha(const RegraCampo& regra, Celula&& celula) {
   using detalhe_extracao::Definido;
+  const LinhaParametrizacao& linha = regra.Linha();
   const bool temColuna = Definido(linha.coluna);
-  if (TipoTexto(linha)) {
-    std::string valor;
-    if (temColuna) valor = celula();
-    if (Definido(linha.posIni)) {
-      const auto inicio = static_cast<std::size_t>(*linha.posIni - 1);
-      if (*linha.posIni < 1 || inicio >= valor.size()) {
-        valor.clear();
-      } else if (Definido(linha.tamanho)) {
-        valor = valor.substr(inicio, *linha.tamanho < 0 ? 0 : static_cast<std::size_t>(*linha.tamanho));
-      } else {
-        valor = valor.substr(inicio);
+  switch (regra.Tipo()) {
+    case TipoCampo::Texto: {
+      std::string valor;
+      if (temColuna) valor = celula();
+      if (Definido(linha.posIni)) {
+        const auto inicio = static_cast<std::size_t>(*linha.posIni - 1);
+        if (*linha.posIni < 1 || inicio >= valor.size()) {
+          valor.clear();
+        } else if (Definido(linha.tamanho)) {
+          valor = valor.substr(inicio, *linha.tamanho < 0 ? 0 : static_cast<std::size_t>(*linha.tamanho));
+        } else {
+          valor = valor.substr(inicio);
+        }
       }
+      if (EstaEmBranco(valor)) valor = linha.padrao;
+      return Trim(valor);
     }
-    if (EstaEmBranco(valor)) valor = linha.padrao;
-    return Trim(valor);
-  }
-  if (TipoInteiro(linha)) {
-    if (!temColuna) return PadraoDaLinha(linha);
-    std::string valor = celula();
-    return EstaEmBranco(valor) ? PadraoDaLinha(linha) : valor;
-  }
-  const std::string tipo = Maiusculas(TrimDireita(linha.tipo));
-  if (tipo == "DATA" || tipo == "HORA" || tipo.find("DECIMAL") != std::string::npos) {
-    if (!temColuna) return linha.padrao;
-    std::string valor = celula();
-    return EstaEmBranco(valor) ? linha.padrao : valor;
+    case TipoCampo::Inteiro: {
+      if (!temColuna) return regra.PadraoDaLinha();
+      std::string valor = celula();
+      return EstaEmBranco(valor) ? regra.PadraoDaLinha() : valor;
+    }
+    case TipoCampo::Data:
+    case TipoCampo::Hora:
+    case TipoCampo::Decimal: {
+      if (!temColuna) return linha.padrao;
+      std::string valor = celula();
+      return EstaEmBranco(valor) ? linha.padrao : valor;
+    }
+    case TipoCampo::Outro: break;
   }
   return {};
 }

@@ -1,7 +1,5 @@
 #include "engine/registro_convertido.h"
 
-#include "text/texto.h"
-
 namespace trelmo {
 namespace {
 
@@ -10,35 +8,38 @@ const std::string kVazio;
 }  // namespace
 
 void RegistroConvertido::IniciaRegistro() {
-  for (auto& [campo, valor] : slots_) valor.clear();
+  for (std::string& valor : fixos_) valor.clear();
+  for (auto& [campo, valor] : outros_) valor.clear();
   dataEmissaoAtual_.reset();
   numeroConhecido_ = false;
   posicoesNumeroPendente_.clear();
 }
 
-void RegistroConvertido::Grava(std::string_view campo, std::string valor) {
-  const std::string nome = TrimDireita(campo);
-  const auto slot = slots_.find(nome);
-  if (slot != slots_.end()) {
+void RegistroConvertido::Grava(const CampoRegistro& campo, std::string valor) {
+  if (campo.Slot() != kSemSlot) {
+    fixos_[static_cast<std::size_t>(campo.Slot())] = std::move(valor);
+    return;
+  }
+  const auto slot = outros_.find(campo.Nome());
+  if (slot != outros_.end()) {
     slot->second = std::move(valor);
   } else {
-    slots_.emplace(nome, std::move(valor));
+    outros_.emplace(campo.Nome(), std::move(valor));
   }
 }
 
-const std::string& RegistroConvertido::Valor(std::string_view campo) const {
-  const auto slot = slots_.find(TrimDireita(campo));
-  return slot == slots_.end() ? kVazio : slot->second;
+const std::string& RegistroConvertido::Valor(const CampoRegistro& campo) const {
+  if (campo.Slot() != kSemSlot) return ValorDoSlot(campo.Slot());
+  const auto slot = outros_.find(campo.Nome());
+  return slot == outros_.end() ? kVazio : slot->second;
 }
 
-void RegistroConvertido::AtualizaCamposChave(std::string_view campo, std::string& textoErro) {
-  const std::string nome = TrimDireita(campo);
-  if (nome == "mvtmp_numero") {
-    DefineNumeroAtual(Valor(nome), textoErro);
-  } else if (nome == "mvtmp_ramo") {
-    ramoAtual_ = Valor(nome);
-  } else if (nome == "mvtmp_cpf_motorista") {
-    cpfMotoristaAtual_ = Valor(nome);
+void RegistroConvertido::AtualizaCamposChave(const CampoRegistro& campo, std::string& textoErro) {
+  switch (campo.Slot()) {
+    case Slot("mvtmp_numero"): DefineNumeroAtual(ValorDoSlot(campo.Slot()), textoErro); break;
+    case Slot("mvtmp_ramo"): ramoAtual_ = ValorDoSlot(campo.Slot()); break;
+    case Slot("mvtmp_cpf_motorista"): cpfMotoristaAtual_ = ValorDoSlot(campo.Slot()); break;
+    default: break;
   }
 }
 

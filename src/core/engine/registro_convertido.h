@@ -4,6 +4,7 @@
 // record being converted (its document number, ramo, driver's CPF and
 // emission date).
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/campos_registro.h"
 #include "text/datas.h"
 
 namespace trelmo {
@@ -23,16 +25,19 @@ class RegistroConvertido {
   // reached.
   void IniciaRegistro();
 
-  // Slots are addressed by the field name without trailing blanks; a slot
-  // never written reads as empty.
-  void Grava(std::string_view campo, std::string valor);
-  const std::string& Valor(std::string_view campo) const;
+  // Slots are addressed by the field name without trailing blanks (a name
+  // converts to its CampoRegistro; a run resolves its fields once and passes
+  // them); a slot never written reads as empty.
+  void Grava(const CampoRegistro& campo, std::string valor);
+  const std::string& Valor(const CampoRegistro& campo) const;
+  // The slot `slot` of the catalogue's fields.
+  const std::string& ValorDoSlot(int slot) const { return fixos_[static_cast<std::size_t>(slot)]; }
 
   // After a field's row: copies the slot of mvtmp_numero, mvtmp_ramo or
   // mvtmp_cpf_motorista into its key value. The document number also goes
   // into the problem lines of `textoErro` that were written before it was
   // known.
-  void AtualizaCamposChave(std::string_view campo, std::string& textoErro);
+  void AtualizaCamposChave(const CampoRegistro& campo, std::string& textoErro);
 
   const std::string& NumeroAtual() const { return numeroAtual_; }
   const std::string& RamoAtual() const { return ramoAtual_; }
@@ -54,7 +59,8 @@ class RegistroConvertido {
   void DefineNumeroAtual(std::string numero, std::string& textoErro);
 
  private:
-  std::map<std::string, std::string, std::less<>> slots_;
+  std::array<std::string, kCamposRegistro.size()> fixos_;
+  std::map<std::string, std::string, std::less<>> outros_;  // fields outside the catalogue
   std::string numeroAtual_;
   std::string ramoAtual_;
   std::string cpfMotoristaAtual_;

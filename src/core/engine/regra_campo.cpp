@@ -19,11 +19,33 @@ std::optional<int> LeTamanhoDoTipo(const std::string& tipo) {
   return *tamanho;
 }
 
+std::string PadraoDoTipo(const LinhaParametrizacao& linha, TipoCampo tipo) {
+  if (tipo == TipoCampo::Inteiro) {
+    const std::size_t traco = linha.padrao.find('-');
+    if (traco != std::string::npos) return linha.padrao.substr(0, traco);
+  }
+  return linha.padrao;
+}
+
 }  // namespace
+
+TipoCampo TipoDoCampo(std::string_view tipo) {
+  const std::string maiusculo = Maiusculas(TrimDireita(tipo));
+  if (maiusculo.find("TEXTO") != std::string::npos) return TipoCampo::Texto;
+  if (maiusculo == "INTEIRO") return TipoCampo::Inteiro;
+  if (maiusculo == "DATA") return TipoCampo::Data;
+  if (maiusculo == "HORA") return TipoCampo::Hora;
+  if (maiusculo.find("DECIMAL") != std::string::npos) return TipoCampo::Decimal;
+  return TipoCampo::Outro;
+}
 
 RegraCampo::RegraCampo(LinhaParametrizacao linha)
     : linha_(std::move(linha)),
+      tipo_(TipoDoCampo(linha_.tipo)),
       campo_(TrimDireita(linha_.campo)),
+      slot_(SlotDoCampo(campo_)),
+      padraoDaLinha_(PadraoDoTipo(linha_, tipo_)),
+      doHeader_(Maiusculas(Trim(linha_.registro)) == "HEADER"),
       temCondicao_(!EstaEmBranco(linha_.condicao)),
       formato_(linha_.tipo, linha_.formato),
       tamanhoTexto_(LeTamanhoDoTipo(linha_.tipo)) {

@@ -1,26 +1,43 @@
 #pragma once
-// One parametrization row ready for a run: its format and its condition are
-// read once and applied to every value of the field.
+// One parametrization row ready for a run: its type, its field's slot, its
+// default values, its format and its condition are read once and applied to
+// every value of the field.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/campos_registro.h"
 #include "parametrization/linha_parametrizacao.h"
 #include "rules/condicao.h"
 #include "rules/formato.h"
 
 namespace trelmo {
 
+// The kind of a row's TIPO, compared upper-cased and without trailing
+// blanks: contains "TEXTO", is "INTEIRO", is "DATA", is "HORA", contains
+// "DECIMAL" (in that order); anything else is Outro.
+enum class TipoCampo { Outro, Texto, Inteiro, Data, Hora, Decimal };
+
+TipoCampo TipoDoCampo(std::string_view tipo);
+
 class RegraCampo {
  public:
   explicit RegraCampo(LinhaParametrizacao linha);
 
   const LinhaParametrizacao& Linha() const { return linha_; }
-  // CAMPO without trailing blanks.
-  const std::string& Campo() const { return campo_; }
+  TipoCampo Tipo() const { return tipo_; }
+  // CAMPO without trailing blanks, with its slot.
+  CampoRegistro Campo() const { return CampoRegistro::Resolvido(campo_, slot_); }
   const std::string& Descricao() const { return linha_.descricao; }
   bool Mandatorio() const { return linha_.mandatorio == "S"; }
+
+  // The integer default rule: for an "INTEIRO" row whose PADRAO holds "-",
+  // the part of PADRAO before its first "-" ("12-Doze" -> "12"); for any
+  // other row PADRAO unchanged.
+  const std::string& PadraoDaLinha() const { return padraoDaLinha_; }
+  // REGISTRO, trimmed and upper-cased, is "HEADER".
+  bool DoHeader() const { return doHeader_; }
 
   // CONDICAO is not blank.
   bool TemCondicao() const { return temCondicao_; }
@@ -36,7 +53,11 @@ class RegraCampo {
 
  private:
   LinhaParametrizacao linha_;
+  TipoCampo tipo_;
   std::string campo_;
+  int slot_;
+  std::string padraoDaLinha_;
+  bool doHeader_;
   bool temCondicao_ = false;
   CondicaoCompilada condicao_;
   FormatoCompilado formato_;

@@ -5,18 +5,50 @@
 namespace trelmo {
 namespace {
 
-constexpr std::array<std::string_view, 6> kCamposSimNao = {
-    "mvtmp_urbano", "mvtmp_proprio", "mvtmp_veic_mp", "mvtmp_taxarcfdc", "mvtmp_rastreado", "mvtmp_escolta",
+// What each text field of the catalogue is checked against.
+enum class RegraTexto : unsigned char {
+  Nenhuma, SimNao, RestritoRamo52, MercadoriaNova, UF, PcOrigem, PcDestino, Movimento, Transporte, Viagem
 };
-constexpr std::array<std::string_view, 3> kCamposRestritosRamo52 = {"mvtmp_ocd", "mvtmp_ic", "mvtmp_ri"};
-constexpr std::array<std::string_view, 2> kCamposUF = {"mvtmp_origem", "mvtmp_destino"};
 
-template <std::size_t N>
-bool Contem(const std::array<std::string_view, N>& campos, std::string_view campo) {
-  for (const std::string_view nome : campos) {
-    if (nome == campo) return true;
+struct CampoComRegra {
+  std::string_view nome;
+  RegraTexto regra;
+};
+
+constexpr std::array<CampoComRegra, 17> kCamposComRegra = {{
+    {"mvtmp_urbano", RegraTexto::SimNao},
+    {"mvtmp_proprio", RegraTexto::SimNao},
+    {"mvtmp_veic_mp", RegraTexto::SimNao},
+    {"mvtmp_taxarcfdc", RegraTexto::SimNao},
+    {"mvtmp_rastreado", RegraTexto::SimNao},
+    {"mvtmp_escolta", RegraTexto::SimNao},
+    {"mvtmp_ocd", RegraTexto::RestritoRamo52},
+    {"mvtmp_ic", RegraTexto::RestritoRamo52},
+    {"mvtmp_ri", RegraTexto::RestritoRamo52},
+    {"mvtmp_merc_nova", RegraTexto::MercadoriaNova},
+    {"mvtmp_origem", RegraTexto::UF},
+    {"mvtmp_destino", RegraTexto::UF},
+    {"mvtmp_pc_origem", RegraTexto::PcOrigem},
+    {"mvtmp_pc_destino", RegraTexto::PcDestino},
+    {"mvtmp_tipo_mov", RegraTexto::Movimento},
+    {"mvtmp_pc_tipo_transp", RegraTexto::Transporte},
+    {"mvtmp_pc_tipo_viagem", RegraTexto::Viagem},
+}};
+
+// The rule of every slot, made once when the program is compiled.
+constexpr std::array<RegraTexto, kCamposRegistro.size()> RegrasPorSlot() {
+  std::array<RegraTexto, kCamposRegistro.size()> regras{};
+  for (const CampoComRegra& campo : kCamposComRegra) {
+    regras[static_cast<std::size_t>(SlotDoCampo(campo.nome))] = campo.regra;
   }
-  return false;
+  return regras;
+}
+
+constexpr std::array<RegraTexto, kCamposRegistro.size()> kRegraDoSlot = RegrasPorSlot();
+
+RegraTexto RegraDoCampo(const CampoRegistro& campo) {
+  if (campo.Slot() == kSemSlot) return RegraTexto::Nenhuma;
+  return kRegraDoSlot[static_cast<std::size_t>(campo.Slot())];
 }
 
 ProblemaTexto Confere(std::string_view lista, std::string_view valor, ProblemaTexto problema) {
@@ -37,37 +69,34 @@ bool PertenceALista(std::string_view lista, std::string_view valor) {
   return lista.find(MaiusculasAscii(valor)) != std::string_view::npos;
 }
 
-ProblemaTexto AplicaRegrasTexto(std::string_view campo, std::string& valor, TipoSaida saida,
+ProblemaTexto AplicaRegrasTexto(const CampoRegistro& campo, std::string& valor, TipoSaida saida,
                                 std::string_view ramoAtual) {
   const bool xml = saida == TipoSaida::XmlOutrosDocs;
   const bool ramo32 = ramoAtual == "32";
 
-  if (Contem(kCamposSimNao, campo)) return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
-  if (Contem(kCamposRestritosRamo52, campo)) {
-    if (ramoAtual == "52") return Confere(kListaN, valor, ProblemaTexto::ForaDaFaixaRamo52);
-    return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
+  switch (RegraDoCampo(campo)) {
+    case RegraTexto::Nenhuma: break;
+    case RegraTexto::SimNao: return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::RestritoRamo52:
+      if (ramoAtual == "52") return Confere(kListaN, valor, ProblemaTexto::ForaDaFaixaRamo52);
+      return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::MercadoriaNova:
+      if (ramoAtual == "21") return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
+      return Confere(kListaS, valor, ProblemaTexto::ForaDaFaixaExcetoRamo21);
+    case RegraTexto::UF: return Confere(xml && ramo32 ? kListaUFComEX : kListaUF, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::PcOrigem:
+      if (!xml && ramo32) {
+        valor = "VI";
+        return ProblemaTexto::Nenhum;
+      }
+      return Confere(kListaUF, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::PcDestino:
+      if (ramo32) return xml ? ProblemaTexto::Nenhum : Confere(kListaPaises, valor, ProblemaTexto::ForaDaFaixaRamo32);
+      return Confere(kListaUF, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::Movimento: return Confere(kListaMovimento, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::Transporte: return Confere(kListaTransporte, valor, ProblemaTexto::ForaDaFaixa);
+    case RegraTexto::Viagem: return Confere(kListaViagem, valor, ProblemaTexto::ForaDaFaixa);
   }
-  if (campo == "mvtmp_merc_nova") {
-    if (ramoAtual == "21") return Confere(kListaSN, valor, ProblemaTexto::ForaDaFaixa);
-    return Confere(kListaS, valor, ProblemaTexto::ForaDaFaixaExcetoRamo21);
-  }
-  if (Contem(kCamposUF, campo)) {
-    return Confere(xml && ramo32 ? kListaUFComEX : kListaUF, valor, ProblemaTexto::ForaDaFaixa);
-  }
-  if (campo == "mvtmp_pc_origem") {
-    if (!xml && ramo32) {
-      valor = "VI";
-      return ProblemaTexto::Nenhum;
-    }
-    return Confere(kListaUF, valor, ProblemaTexto::ForaDaFaixa);
-  }
-  if (campo == "mvtmp_pc_destino") {
-    if (ramo32) return xml ? ProblemaTexto::Nenhum : Confere(kListaPaises, valor, ProblemaTexto::ForaDaFaixaRamo32);
-    return Confere(kListaUF, valor, ProblemaTexto::ForaDaFaixa);
-  }
-  if (campo == "mvtmp_tipo_mov") return Confere(kListaMovimento, valor, ProblemaTexto::ForaDaFaixa);
-  if (campo == "mvtmp_pc_tipo_transp") return Confere(kListaTransporte, valor, ProblemaTexto::ForaDaFaixa);
-  if (campo == "mvtmp_pc_tipo_viagem") return Confere(kListaViagem, valor, ProblemaTexto::ForaDaFaixa);
   return ProblemaTexto::Nenhum;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/campos_registro.h"
 #include "engine/contexto_validacao.h"
 
 namespace trelmo {
@@ -43,7 +44,7 @@ enum class ProblemaTexto {
 // may depend on the output and the document's ramo; mvtmp_pc_origem of a
 // ramo 32 document in the standard layout becomes "VI" unchecked. Fields
 // without a rule give Nenhum.
-ProblemaTexto AplicaRegrasTexto(std::string_view campo, std::string& valor, TipoSaida saida,
+ProblemaTexto AplicaRegrasTexto(const CampoRegistro& campo, std::string& valor, TipoSaida saida,
                                 std::string_view ramoAtual);
 
 }  // namespace trelmo

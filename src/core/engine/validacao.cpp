@@ -15,18 +15,22 @@ namespace {
 constexpr std::string_view kPrefixoDocumento = "Documento ";
 
 // Integer fields that hold numbers too long for 32 bits (CNPJ, CPF, CEP).
-constexpr std::array<std::string_view, 5> kCamposNumeroLongo = {
-    "mvtmp_codcliente", "mvtmp_cpf_motorista", "mvtmp_cep_origem", "mvtmp_cep_destino", "mvtmp_cnpj_cli_ddr",
+constexpr std::array<int, 5> kCamposNumeroLongo = {
+    Slot("mvtmp_codcliente"), Slot("mvtmp_cpf_motorista"), Slot("mvtmp_cep_origem"), Slot("mvtmp_cep_destino"),
+    Slot("mvtmp_cnpj_cli_ddr"),
 };
 // Text fields that ramo 32 requires in the standard layout.
-constexpr std::array<std::string_view, 3> kCamposObrigatoriosRamo32 = {
-    "mvtmp_pc_tipo_transp", "mvtmp_pc_origem", "mvtmp_pc_destino",
+constexpr std::array<int, 3> kCamposObrigatoriosRamo32 = {
+    Slot("mvtmp_pc_tipo_transp"), Slot("mvtmp_pc_origem"), Slot("mvtmp_pc_destino"),
 };
+constexpr int kSlotRgMotorista = Slot("mvtmp_rg_motorista");
+constexpr int kSlotDataEmissao = Slot("mvtmp_data_emissao");
+constexpr int kSlotDataEmbarque = Slot("mvtmp_data_embarque");
 
 template <std::size_t N>
-bool Contem(const std::array<std::string_view, N>& campos, std::string_view campo) {
-  for (const std::string_view nome : campos) {
-    if (nome == campo) return true;
+bool Contem(const std::array<int, N>& slots, const CampoRegistro& campo) {
+  for (const int slot : slots) {
+    if (slot == campo.Slot()) return true;
   }
   return false;
 }
@@ -149,7 +153,7 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
   }
 
   if (valor.empty()) {
-    if (regra.Campo() == "mvtmp_rg_motorista" && registro.CpfMotoristaAtual().empty()) {
+    if (regra.Campo().Slot() == kSlotRgMotorista && registro.CpfMotoristaAtual().empty()) {
       valor = "1";
     } else if (Contem(kCamposObrigatoriosRamo32, regra.Campo()) && !xml && registro.RamoAtual() == "32") {
       problemas.Adiciona(kMensagemObrigatorioRamo32);
@@ -188,15 +192,15 @@ void ValidaData(std::string_view recebido, std::string& textoErro, int numeroReg
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
     // The standard layout keeps the place of a missing shipping date.
-    if (regra.Campo() == "mvtmp_data_embarque") valor = "      ";
+    if (regra.Campo().Slot() == kSlotDataEmbarque) valor = "      ";
   } else {
     regra.AplicaFormato(valor, contexto.aviso);
     const std::optional<Data> data = LeData(valor, contexto.anoAtual);
     if (data && *data >= kMenorDataAceita) {
-      if (regra.Campo() == "mvtmp_data_emissao") registro.DefineDataEmissaoAtual(*data);
+      if (regra.Campo().Slot() == kSlotDataEmissao) registro.DefineDataEmissaoAtual(*data);
       valor = DataParaSaida(*data, contexto.saida);
       const std::optional<Data>& emissao = registro.DataEmissaoAtual();
-      if (regra.Campo() == "mvtmp_data_embarque" && emissao && *emissao > *data) {
+      if (regra.Campo().Slot() == kSlotDataEmbarque && emissao && *emissao > *data) {
         problemas.AdicionaComValores(kMensagemEmbarqueAntesDaEmissao, valor);
       }
     } else {
@@ -245,19 +249,13 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
 
 bool ValidaCampo(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                  const ContextoValidacao& contexto, RegistroConvertido& registro) {
-  const std::string tipo = Maiusculas(TrimDireita(regra.Linha().tipo));
-  if (tipo.find("TEXTO") != std::string::npos) {
-    ValidaTexto(recebido, textoErro, numeroRegistro, regra, contexto, registro);
-  } else if (tipo == "INTEIRO") {
-    ValidaInteiro(recebido, textoErro, numeroRegistro, regra, contexto, registro);
-  } else if (tipo == "DATA") {
-    ValidaData(recebido, textoErro, numeroRegistro, regra, contexto, registro);
-  } else if (tipo == "HORA") {
-    ValidaHora(recebido, textoErro, numeroRegistro, regra, contexto, registro);
-  } else if (tipo.find("DECIMAL") != std::string::npos) {
-    ValidaDecimal(recebido, textoErro, numeroRegistro, regra, contexto, registro);
-  } else {
-    return false;
+  switch (regra.Tipo()) {
+    case TipoCampo::Texto: ValidaTexto(recebido, textoErro, numeroRegistro, regra, contexto, registro); break;
+    case TipoCampo::Inteiro: ValidaInteiro(recebido, textoErro, numeroRegistro, regra, contexto, registro); break;
+    case TipoCampo::Data: ValidaData(recebido, textoErro, numeroRegistro, regra, contexto, registro); break;
+    case TipoCampo::Hora: ValidaHora(recebido, textoErro, numeroRegistro, regra, contexto, registro); break;
+    case TipoCampo::Decimal: ValidaDecimal(recebido, textoErro, numeroRegistro, regra, contexto, registro); break;
+    case TipoCampo::Outro: return false;
   }
   return true;
 }

@@ -30,7 +30,7 @@ struct CampoPadrao {
 constexpr int kNumero = 0;  // marks the document number; brancos2 follows it
 constexpr int kBrancos2 = -1;
 
-constexpr std::array<CampoPadrao, 57> kCampos = {{
+constexpr std::array<CampoPadrao, kCamposLayout> kCampos = {{
     {"identifica", 3, Preenche::Identifica},
     {"mvtmp_serie", 3, Preenche::Texto},
     {"brancos1", 8, Preenche::Brancos},
@@ -93,6 +93,18 @@ constexpr std::array<CampoPadrao, 57> kCampos = {{
 // Positions 15 to 55 hold the number and brancos2: 6 + 35 or 9 + 32.
 constexpr int kNumeroEBrancos2 = 41;
 
+// The record slot each field is filled from (kSemSlot for the fields the
+// layout fills by itself).
+constexpr std::array<int, kCamposLayout> SlotsDosCampos() {
+  std::array<int, kCamposLayout> slots{};
+  for (std::size_t i = 0; i < kCampos.size(); ++i) slots[i] = SlotDoCampo(kCampos[i].nome);
+  return slots;
+}
+
+constexpr std::array<int, kCamposLayout> kSlots = SlotsDosCampos();
+
+const std::string kVazio;
+
 }  // namespace
 
 int LarguraNumero(const TabelaParametrizacao& tabela) {
@@ -140,31 +152,42 @@ double LeNumeroLayout(std::string_view texto) {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
 
-double AdicionaDados(TLayoutStringList& construtor, const RegistroConvertido& registro) {
+CamposLayoutPadrao::CamposLayoutPadrao(const TLayoutStringList& construtor) {
+  for (std::size_t i = 0; i < kCampos.size(); ++i) indices_[i] = construtor.FieldIndex(kCampos[i].nome);
+}
+
+double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& campos,
+                     const RegistroConvertido& registro) {
   construtor.NewLine();
   double valorMercadoria = 0.0;
-  for (const CampoPadrao& campo : kCampos) {
-    const std::string& valor = registro.Valor(campo.nome);
+  for (std::size_t i = 0; i < kCampos.size(); ++i) {
+    const CampoPadrao& campo = kCampos[i];
+    const int indice = campos.Indice(i);
+    const std::string& valor = kSlots[i] == kSemSlot ? kVazio : registro.ValorDoSlot(kSlots[i]);
     switch (campo.preenche) {
-      case Preenche::Identifica: construtor.SetFieldInteger(campo.nome, 33); break;
-      case Preenche::Brancos: construtor.SetFieldText(campo.nome, ""); break;
-      case Preenche::Texto: construtor.SetFieldText(campo.nome, valor); break;
-      case Preenche::Inteiro: construtor.SetFieldInteger(campo.nome, LeInteiroLayout(valor)); break;
+      case Preenche::Identifica: construtor.SetFieldInteger(indice, 33); break;
+      case Preenche::Brancos: construtor.SetFieldText(indice, ""); break;
+      case Preenche::Texto: construtor.SetFieldText(indice, valor); break;
+      case Preenche::Inteiro: construtor.SetFieldInteger(indice, LeInteiroLayout(valor)); break;
       case Preenche::InteiroOuZero:
-        construtor.SetFieldInteger(campo.nome, IsInteger(valor) ? LeInteiroLayout(valor) : 0);
+        construtor.SetFieldInteger(indice, IsInteger(valor) ? LeInteiroLayout(valor) : 0);
         break;
       case Preenche::Numero: {
         const double numero = LeNumeroLayout(valor);
-        if (campo.nome == "mvtmp_valor_merc") valorMercadoria = numero;
-        construtor.SetFieldFloat(campo.nome, numero);
+        if (kSlots[i] == Slot("mvtmp_valor_merc")) valorMercadoria = numero;
+        construtor.SetFieldFloat(indice, numero);
         break;
       }
       case Preenche::NumeroOuZero:
-        construtor.SetFieldFloat(campo.nome, IsFloat(valor) ? LeNumeroLayout(valor) : 0.0);
+        construtor.SetFieldFloat(indice, IsFloat(valor) ? LeNumeroLayout(valor) : 0.0);
         break;
     }
   }
   return valorMercadoria;
+}
+
+double AdicionaDados(TLayoutStringList& construtor, const RegistroConvertido& registro) {
+  return AdicionaDados(construtor, CamposLayoutPadrao(construtor), registro);
 }
 
 }  // namespace trelmo

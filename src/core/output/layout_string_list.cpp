@@ -1,6 +1,8 @@
 #include "output/layout_string_list.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -90,37 +92,76 @@ int TLayoutStringList::FieldIndex(std::string_view nome) const {
   return definicoes_[static_cast<std::size_t>(atual_)].FieldIndex(nome);
 }
 
-const CampoLayout* TLayoutStringList::CampoPorNome(std::string_view nome) const {
-  const int indice = FieldIndex(nome);
-  if (indice < 0) return nullptr;
-  return &definicoes_[static_cast<std::size_t>(atual_)].Campo(indice);
+const CampoLayout* TLayoutStringList::CampoPorIndice(int indice) const {
+  if (indice < 0 || atual_ < 0) return nullptr;
+  const TLayoutDef& definicao = definicoes_[static_cast<std::size_t>(atual_)];
+  if (indice >= definicao.FieldCount()) return nullptr;
+  return &definicao.Campo(indice);
 }
 
 void TLayoutStringList::NewLine() { linhas_.emplace_back(); }
 
 void TLayoutStringList::Clear() { linhas_.clear(); }
 
-void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string valor) {
+void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view valor) {
   if (linhas_.empty()) return;
   std::string& linha = linhas_.back();
+  // The value, cut or filled with blanks to the field's width, replaces the
+  // field's characters; the line grows (with blanks before the field) when
+  // it does not reach them yet.
   const auto inicio = static_cast<std::size_t>(campo.inicio - 1);
+  const auto largura = static_cast<std::size_t>(std::max(campo.tamanho, 0));
   if (linha.size() < inicio) linha.resize(inicio, ' ');
-  valor = CompletaDireita(std::move(valor), campo.tamanho);
-  linha.replace(inicio, std::min(valor.size(), linha.size() - inicio), valor);
+  if (linha.size() < inicio + largura) linha.resize(inicio + largura);
+  const std::size_t copiados = std::min(valor.size(), largura);
+  char* destino = linha.data() + inicio;
+  if (copiados > 0) std::memcpy(destino, valor.data(), copiados);
+  std::memset(destino + copiados, ' ', largura - copiados);
 }
 
 void TLayoutStringList::SetFieldText(std::string_view nome, std::string_view texto) {
-  if (const CampoLayout* campo = CampoPorNome(nome)) PoeNoCampo(*campo, std::string(texto));
+  SetFieldText(FieldIndex(nome), texto);
 }
 
 void TLayoutStringList::SetFieldInteger(std::string_view nome, long long numero) {
-  if (const CampoLayout* campo = CampoPorNome(nome)) {
-    PoeNoCampo(*campo, ZerosAEsquerda(std::to_string(numero), campo->tamanho));
-  }
+  SetFieldInteger(FieldIndex(nome), numero);
 }
 
 void TLayoutStringList::SetFieldFloat(std::string_view nome, double numero) {
-  const CampoLayout* campo = CampoPorNome(nome);
+  SetFieldFloat(FieldIndex(nome), numero);
+}
+
+void TLayoutStringList::SetFieldText(int indice, std::string_view texto) {
+  if (const CampoLayout* campo = CampoPorIndice(indice)) PoeNoCampo(*campo, texto);
+}
+
+void TLayoutStringList::SetFieldInteger(int indice, long long numero) {
+  const CampoLayout* campo = CampoPorIndice(indice);
+  if (campo == nullptr) return;
+  // The digits, then zeros after the sign up to the width.
+  char digitos[24];
+  const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+  const std::string_view texto(digitos, static_cast<std::size_t>(fim - digitos));
+  const std::size_t sinal = numero < 0 ? 1 : 0;
+  const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
+  if (texto.size() >= largura) {
+    PoeNoCampo(*campo, texto);
+    return;
+  }
+  char preenchido[64];
+  if (largura > sizeof preenchido) {
+    PoeNoCampo(*campo, ZerosAEsquerda(texto, campo->tamanho));
+    return;
+  }
+  const std::size_t zeros = largura - texto.size();
+  std::memcpy(preenchido, texto.data(), sinal);
+  std::memset(preenchido + sinal, '0', zeros);
+  std::memcpy(preenchido + sinal + zeros, texto.data() + sinal, texto.size() - sinal);
+  PoeNoCampo(*campo, std::string_view(preenchido, largura));
+}
+
+void TLayoutStringList::SetFieldFloat(int indice, double numero) {
+  const CampoLayout* campo = CampoPorIndice(indice);
   if (campo == nullptr) return;
   const Arredondado arredondado = Arredonda(numero, 2);
   const std::string decimais = CompletaDireita(arredondado.fracao, campo->decimais, '0');

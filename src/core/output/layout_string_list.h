@@ -3,7 +3,8 @@
 // named fields with their widths, one after another; the caller starts a new
 // line and sets fields by name, in any order, with a text, an integer or a
 // decimal number, and the builder pads, fills and cuts each value to its
-// field's width at the field's position.
+// field's width at the field's position. A caller that sets the same fields
+// for many lines finds their numbers once (FieldIndex) and sets by number.
 
 #include <cstdint>
 #include <filesystem>
@@ -67,13 +68,18 @@ class TLayoutStringList {
   void SetFieldText(std::string_view nome, std::string_view texto);
   void SetFieldInteger(std::string_view nome, long long numero);
   void SetFieldFloat(std::string_view nome, double numero);
+  // The same by the field's 0-based number in the current definition; -1
+  // (a name FieldIndex did not find) changes nothing.
+  void SetFieldText(int indice, std::string_view texto);
+  void SetFieldInteger(int indice, long long numero);
+  void SetFieldFloat(int indice, double numero);
 
   const std::vector<std::string>& Lines() const { return linhas_; }
   void Clear();
 
  private:
-  const CampoLayout* CampoPorNome(std::string_view nome) const;
-  void PoeNoCampo(const CampoLayout& campo, std::string valor);
+  const CampoLayout* CampoPorIndice(int indice) const;
+  void PoeNoCampo(const CampoLayout& campo, std::string_view valor);
 
   RegistroErro registroErro_;
   std::vector<TLayoutDef> definicoes_;
