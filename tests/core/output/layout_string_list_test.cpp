@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 #include "support/pasta_temporaria.h"
 
 namespace trelmo {
@@ -123,6 +126,59 @@ TEST(LogErrosLayout, AppendsTimedLinesToTheComputersDayFile) {
   std::ofstream(temp.caminho() / "bloqueio") << "x";
   auto semPasta = LogErrosLayout(temp.caminho() / "bloqueio", "PC01", [agora] { return agora; });
   EXPECT_NO_THROW(semPasta("perdida"));
+}
+
+}  // namespace
+}  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+// Fields of random widths set by number in random order, with texts and
+// integers, against the line the fill rules describe: each field's place
+// holds its last value cut or filled to the width (integers zero-filled
+// after their sign), places never set are blanks, and the line reaches the
+// end of the furthest field set.
+TEST_F(LayoutStringListTest, FieldsSetByNumberMatchTheFillRules) {
+  std::mt19937 gerador(20240611);
+  const auto aleatorio = [&](int menor, int maior) { return std::uniform_int_distribution<int>(menor, maior)(gerador); };
+  std::vector<int> larguras;
+  std::vector<std::size_t> inicios;
+  std::size_t posicao = 0;
+  for (int i = 0; i < 40; ++i) {
+    larguras.push_back(aleatorio(0, 3) == 0 ? aleatorio(0, 90) : aleatorio(1, 12));
+    inicios.push_back(posicao);
+    posicao += static_cast<std::size_t>(larguras.back());
+    lista_.AddTextField("F" + std::to_string(i), larguras.back(), false);
+  }
+  for (int rodada = 0; rodada < 200; ++rodada) {
+    lista_.Clear();
+    lista_.NewLine();
+    std::string esperado;
+    for (int passo = 0; passo < 30; ++passo) {
+      const int indice = aleatorio(-2, 41);
+      std::string valor;
+      if (aleatorio(0, 1) == 0) {
+        valor = std::string(static_cast<std::size_t>(aleatorio(0, 100)), static_cast<char>('a' + passo % 26));
+        lista_.SetFieldText(indice, valor);
+      } else {
+        const long long numero = aleatorio(0, 4) == 0 ? std::numeric_limits<long long>::min() + aleatorio(0, 9)
+                                                      : static_cast<long long>(aleatorio(-99999, 99999));
+        lista_.SetFieldInteger(indice, numero);
+        valor = std::to_string(numero);
+        const std::size_t sinal = numero < 0 ? 1 : 0;
+        const auto largura = static_cast<std::size_t>(larguras[static_cast<std::size_t>(std::max(indice, 0)) % 40]);
+        if (valor.size() < largura) valor.insert(sinal, largura - valor.size(), '0');
+      }
+      if (indice < 0 || indice >= 40) continue;  // no such field: nothing changes
+      const std::size_t inicio = inicios[static_cast<std::size_t>(indice)];
+      const auto largura = static_cast<std::size_t>(larguras[static_cast<std::size_t>(indice)]);
+      valor.resize(largura, ' ');
+      if (esperado.size() < inicio + largura) esperado.resize(inicio + largura, ' ');
+      esperado.replace(inicio, largura, valor);
+    }
+    ASSERT_EQ(lista_.Lines().back(), esperado) << "rodada " << rodada;
+  }
 }
 
 }  // namespace
