@@ -238,6 +238,22 @@ std::optional<double> LeReal(std::string_view texto) {
   }
   if (pos != t.size()) return std::nullopt;
 
+  // Up to 15 significant digits and no exponent: the digits make a whole
+  // number that a double holds exactly, and dividing it by an exact power of
+  // ten rounds once, to the same nearest double that from_chars reads.
+  if (expoente.empty()) {
+    const std::string_view significativos = inteiro.substr(std::min(inteiro.find_first_not_of('0'), inteiro.size()));
+    if (significativos.size() + fracao.size() <= 15) {
+      static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      std::uint64_t digitos = 0;
+      for (const char c : significativos) digitos = digitos * 10 + static_cast<std::uint64_t>(c - '0');
+      for (const char c : fracao) digitos = digitos * 10 + static_cast<std::uint64_t>(c - '0');
+      const double valor = static_cast<double>(digitos) / kPotencias[fracao.size()];
+      return negativo ? -valor : valor;
+    }
+  }
+
   // The same number in the form std::from_chars reads: "-ddd.ddde-dd".
   std::string normal;
   normal.reserve(t.size() + 2);
