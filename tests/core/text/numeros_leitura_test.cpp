@@ -50,3 +50,59 @@ TEST(LeRealLeitura, DecimalTextsReadToTheNearestDoubleAsFromCharsDoes) {
 
 }  // namespace
 }  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+// The rounding of a decimal text to `casas` decimals, half away from zero,
+// done on its digits: the result Arredonda must give for a number that was
+// written with those digits.
+Arredondado ArredondaTexto(bool negativo, std::string inteiro, std::string fracao, int casas) {
+  const auto n = static_cast<std::size_t>(casas);
+  bool sobe = false;
+  if (fracao.size() > n) {
+    sobe = fracao[n] >= '5';
+    fracao.resize(n);
+  }
+  fracao.resize(n, '0');
+  std::string digitos = inteiro + fracao;
+  if (sobe) {
+    std::size_t i = digitos.size();
+    while (i > 0 && digitos[i - 1] == '9') digitos[--i] = '0';
+    if (i > 0) {
+      ++digitos[i - 1];
+    } else {
+      digitos.insert(0, "1");
+    }
+  }
+  Arredondado resultado;
+  resultado.fracao = digitos.substr(digitos.size() - n);
+  resultado.inteiro = digitos.substr(0, digitos.size() - n);
+  resultado.inteiro.erase(0, std::min(resultado.inteiro.find_first_not_of('0'), resultado.inteiro.size()));
+  if (resultado.inteiro.empty()) resultado.inteiro = "0";
+  resultado.negativo = negativo && digitos.find_first_not_of('0') != std::string::npos;
+  return resultado;
+}
+
+TEST(ArredondaLeitura, NumbersWrittenWithFewDecimalsRoundOnTheirWrittenDigits) {
+  std::mt19937_64 gerador(11);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t inteiro = gerador() % (gerador() % 2 == 0 ? 100000000000ULL : 1000ULL);
+    const int decimais = static_cast<int>(gerador() % 5);
+    std::string fracao;
+    for (int d = 0; d < decimais; ++d) fracao += static_cast<char>('0' + gerador() % 10);
+    const bool negativo = gerador() % 3 == 0;
+    const std::string texto = (negativo ? "-" : "") + std::to_string(inteiro) + (decimais > 0 ? "," + fracao : "");
+    const double numero = *LeReal(texto);
+    for (int casas = 0; casas <= 5; ++casas) {
+      const Arredondado obtido = Arredonda(numero, casas);
+      const Arredondado esperado = ArredondaTexto(negativo, std::to_string(inteiro), fracao, casas);
+      ASSERT_EQ(obtido.inteiro, esperado.inteiro) << texto << " " << casas;
+      ASSERT_EQ(obtido.fracao, esperado.fracao) << texto << " " << casas;
+      ASSERT_EQ(obtido.negativo, esperado.negativo) << texto << " " << casas;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trelmo
