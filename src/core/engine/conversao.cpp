@@ -225,10 +225,11 @@ void Execucao::ProcessaArquivoCSV() {
   const long long fim = std::min<long long>(descricao_.linhaFinal, total);
   LeitorLinhas leitor(descricao_.arquivo);
   std::string linha;
+  std::vector<std::string> pecas;
   while (leitor.Numero() < fim && leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();
     if (numero < inicio) continue;
-    const std::vector<std::string> pecas = Split(separador, linha);
+    Split(separador, linha, pecas);
     ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
                    [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); });
     if (!Conclui(textoErro_)) {

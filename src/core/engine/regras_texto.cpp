@@ -59,10 +59,14 @@ ProblemaTexto Confere(std::string_view lista, std::string_view valor, ProblemaTe
 
 std::string MaiusculasAscii(std::string_view texto) {
   std::string resultado(texto);
-  for (char& c : resultado) {
+  PoeEmMaiusculasAscii(resultado);
+  return resultado;
+}
+
+void PoeEmMaiusculasAscii(std::string& texto) {
+  for (char& c : texto) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return resultado;
 }
 
 bool PertenceALista(std::string_view lista, std::string_view valor) {

@@ -25,6 +25,7 @@ inline constexpr std::string_view kListaViagem = "|1|2|";
 
 // Upper case of the letters a to z only; accented letters stay as they are.
 std::string MaiusculasAscii(std::string_view texto);
+void PoeEmMaiusculasAscii(std::string& texto);
 
 // The list text contains the upper-cased value: "S" passes "|S|N|", and so
 // does "S|N", and so does an empty value (a value a format reduced to

@@ -90,9 +90,15 @@ std::string_view MensagemDe(ProblemaTexto problema) {
   return {};
 }
 
-// The value translated by the field's condition when it has one.
-std::string Traduz(std::string valor, const RegraCampo& regra, const RegistroConvertido& registro) {
+// Translates the value by the field's condition when it has one.
+void Traduz(std::string& valor, const RegraCampo& regra, const RegistroConvertido& registro) {
   if (regra.TemCondicao()) valor = regra.AplicaCondicao(valor, registro.RamoAtual());
+}
+
+// The received value without blanks at its ends, translated.
+std::string Recebido(std::string_view recebido, const RegraCampo& regra, const RegistroConvertido& registro) {
+  std::string valor(RecorteSemBrancos(recebido));
+  Traduz(valor, regra, registro);
   return valor;
 }
 
@@ -134,19 +140,21 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
                  const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
   const bool xml = contexto.saida == TipoSaida::XmlOutrosDocs;
-  std::string valor = Traduz(MaiusculasAscii(Trim(recebido)), regra, registro);
+  std::string valor(RecorteSemBrancos(recebido));
+  PoeEmMaiusculasAscii(valor);
+  Traduz(valor, regra, registro);
 
   if (valor.empty()) {
     // The XML documents do without a ramo.
     if (regra.Mandatorio() && !(xml && regra.Descricao() == "Ramo")) problemas.Adiciona(kMensagemCampoVazio);
   } else {
-    valor = MaiusculasAscii(valor);  // a condition may give lower case
+    if (regra.TemCondicao()) PoeEmMaiusculasAscii(valor);  // a condition may give lower case
     regra.AplicaFormato(valor, contexto.aviso);
 
     // Longer texts are cut to the size of the type without a problem.
     const auto tamanho = static_cast<std::size_t>(regra.TamanhoTexto());
-    const std::string semBrancos = Trim(valor);
-    if (semBrancos.size() > tamanho) valor = Trim(std::string_view(semBrancos).substr(0, tamanho));
+    const std::string_view semBrancos = RecorteSemBrancos(valor);
+    if (semBrancos.size() > tamanho) valor = Trim(semBrancos.substr(0, tamanho));
 
     const ProblemaTexto problema = AplicaRegrasTexto(regra.Campo(), valor, contexto.saida, registro.RamoAtual());
     if (problema != ProblemaTexto::Nenhum) problemas.AdicionaComValores(MensagemDe(problema), valor);
@@ -165,14 +173,15 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
 void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao&, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Traduz(SomenteNumeros(recebido), regra, registro);
+  std::string valor = SomenteNumeros(recebido);
+  Traduz(valor, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
   } else if (Contem(kCamposNumeroLongo, regra.Campo())) {
     // Up to 15 significant digits; leading zeros go.
-    if (IsFloat(valor)) {
-      valor = FormataGeral(LeReal(valor).value_or(0.0));
+    if (const std::optional<double> numero = LeFloat(valor)) {
+      valor = FormataGeral(*numero);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
@@ -187,7 +196,7 @@ void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numero
 void ValidaData(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Traduz(Trim(recebido), regra, registro);
+  std::string valor = Recebido(recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -213,7 +222,7 @@ void ValidaData(std::string_view recebido, std::string& textoErro, int numeroReg
 void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Traduz(Trim(recebido), regra, registro);
+  std::string valor = Recebido(recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -231,15 +240,15 @@ void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroReg
 void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Traduz(Trim(recebido), regra, registro);
+  std::string valor = Recebido(recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
   } else if (contexto.saida == TipoSaida::LayoutPadrao) {
     // The XML documents take the value as it is.
     regra.AplicaFormato(valor, contexto.aviso);
-    if (IsFloat(valor)) {
-      valor = FormataDuasCasas(LeReal(valor).value_or(0.0));
+    if (const std::optional<double> numero = LeFloat(valor)) {
+      valor = FormataDuasCasas(*numero);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }

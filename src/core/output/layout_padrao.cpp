@@ -146,9 +146,7 @@ long long LeInteiroLayout(std::string_view texto) {
 }
 
 double LeNumeroLayout(std::string_view texto) {
-  if (IsFloat(texto)) {
-    if (const auto numero = LeReal(texto)) return *numero;
-  }
+  if (const auto numero = LeFloat(texto)) return *numero;
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
 
@@ -170,7 +168,7 @@ double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& ca
       case Preenche::Texto: construtor.SetFieldText(indice, valor); break;
       case Preenche::Inteiro: construtor.SetFieldInteger(indice, LeInteiroLayout(valor)); break;
       case Preenche::InteiroOuZero:
-        construtor.SetFieldInteger(indice, IsInteger(valor) ? LeInteiroLayout(valor) : 0);
+        construtor.SetFieldInteger(indice, LeInteiro(valor).value_or(0));
         break;
       case Preenche::Numero: {
         const double numero = LeNumeroLayout(valor);
@@ -179,7 +177,7 @@ double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& ca
         break;
       }
       case Preenche::NumeroOuZero:
-        construtor.SetFieldFloat(indice, IsFloat(valor) ? LeNumeroLayout(valor) : 0.0);
+        construtor.SetFieldFloat(indice, LeFloat(valor).value_or(0.0));
         break;
     }
   }

@@ -15,14 +15,6 @@ namespace trelmo {
 
 namespace {
 
-// Appends `enchimento` until the text is at least `largura` long, then keeps
-// the first `largura` characters.
-std::string CompletaDireita(std::string texto, int largura, char enchimento = ' ') {
-  const auto tamanho = static_cast<std::size_t>(std::max(largura, 0));
-  texto.resize(tamanho, enchimento);
-  return texto;
-}
-
 // Trims, then puts zeros in front up to `largura`; a longer text stays whole.
 // The zeros of a negative number go after its sign: "-0012".
 std::string ZerosAEsquerda(std::string_view texto, int largura) {
@@ -99,9 +91,24 @@ const CampoLayout* TLayoutStringList::CampoPorIndice(int indice) const {
   return &definicao.Campo(indice);
 }
 
-void TLayoutStringList::NewLine() { linhas_.emplace_back(); }
+void TLayoutStringList::NewLine() {
+  std::string linha = std::move(reserva_);
+  reserva_.clear();
+  linha.clear();
+  if (atual_ >= 0) {
+    const TLayoutDef& definicao = definicoes_[static_cast<std::size_t>(atual_)];
+    if (definicao.FieldCount() > 0) {
+      const CampoLayout& ultimo = definicao.Campo(definicao.FieldCount() - 1);
+      linha.reserve(static_cast<std::size_t>(std::max(ultimo.fim, 0)));
+    }
+  }
+  linhas_.push_back(std::move(linha));
+}
 
-void TLayoutStringList::Clear() { linhas_.clear(); }
+void TLayoutStringList::Clear() {
+  if (!linhas_.empty()) reserva_ = std::move(linhas_.back());
+  linhas_.clear();
+}
 
 void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view valor) {
   if (linhas_.empty()) return;
@@ -163,12 +170,23 @@ void TLayoutStringList::SetFieldInteger(int indice, long long numero) {
 void TLayoutStringList::SetFieldFloat(int indice, double numero) {
   const CampoLayout* campo = CampoPorIndice(indice);
   if (campo == nullptr) return;
+  // Sign, zeros up to the width, integer digits, the point when asked and
+  // the decimals of the field (cut, or filled with zeros on the right).
   const Arredondado arredondado = Arredonda(numero, 2);
-  const std::string decimais = CompletaDireita(arredondado.fracao, campo->decimais, '0');
-  std::string texto = (arredondado.negativo ? "-" : "") + arredondado.inteiro;
+  const auto decimais = static_cast<std::size_t>(std::max(campo->decimais, 0));
+  const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
+  const std::size_t corpo =
+      (arredondado.negativo ? 1 : 0) + arredondado.inteiro.size() + (campo->comPonto ? 1 : 0) + decimais;
+  std::string texto;
+  texto.reserve(std::max(corpo, largura));
+  if (arredondado.negativo) texto += '-';
+  if (corpo < largura) texto.append(largura - corpo, '0');
+  texto += arredondado.inteiro;
   if (campo->comPonto) texto += '.';
-  texto += decimais;
-  PoeNoCampo(*campo, ZerosAEsquerda(texto, campo->tamanho));
+  const std::size_t daFracao = std::min(arredondado.fracao.size(), decimais);
+  texto.append(arredondado.fracao, 0, daFracao);
+  texto.append(decimais - daFracao, '0');
+  PoeNoCampo(*campo, texto);
 }
 
 TLayoutStringList::RegistroErro LogErrosLayout(std::filesystem::path pastaPrograma, std::string computador,

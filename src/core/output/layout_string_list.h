@@ -85,6 +85,7 @@ class TLayoutStringList {
   std::vector<TLayoutDef> definicoes_;
   int atual_ = -1;
   std::vector<std::string> linhas_;
+  std::string reserva_;  // the storage of the last line cleared, for the next one
 };
 
 // The builder's error log: "<program folder>/log/<computer>-YYYYMMDD_ERRO.log",

@@ -319,12 +319,14 @@ std::optional<double> LeReal(std::string_view texto) {
   return valor;
 }
 
-bool IsFloat(std::string_view texto) {
-  if (texto.empty()) return false;
+bool IsFloat(std::string_view texto) { return LeFloat(texto).has_value(); }
+
+std::optional<double> LeFloat(std::string_view texto) {
+  if (texto.empty()) return std::nullopt;
   for (const char c : texto) {
-    if (c == ' ' || EhLetraAscii(c)) return false;
+    if (c == ' ' || EhLetraAscii(c)) return std::nullopt;
   }
-  return LeReal(texto).has_value();
+  return LeReal(texto);
 }
 
 std::string FormataContagem(double numero) {

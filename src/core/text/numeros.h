@@ -27,6 +27,8 @@ std::optional<double> LeReal(std::string_view texto);
 // True for a text without blanks or letters that LeReal reads: an optional
 // sign, digits and at most one decimal comma ("1.234,56" is not a number).
 bool IsFloat(std::string_view texto);
+// The number of a text IsFloat accepts; nothing for any other text.
+std::optional<double> LeFloat(std::string_view texto);
 
 // A number rounded half away from zero to `casas` decimals (as the user wrote
 // it: from its 15 significant digits), as digit texts. Not-a-number and the

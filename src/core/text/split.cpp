@@ -9,11 +9,11 @@ namespace {
 constexpr char kAspas = '"';
 constexpr char kBranco = ' ';
 
-// Reads the quoted piece that starts at texto[pos] (an opening quote) and
-// leaves pos after the closing quote. Two quotes in a row inside stand for
-// one; without a closing quote the piece takes the rest of the text.
-std::string LePecaEntreAspas(std::string_view texto, std::size_t& pos) {
-  std::string peca;
+// Reads the quoted piece that starts at texto[pos] (an opening quote) into
+// `peca` and leaves pos after the closing quote. Two quotes in a row inside
+// stand for one; without a closing quote the piece takes the rest of the text.
+void LePecaEntreAspas(std::string_view texto, std::size_t& pos, std::string& peca) {
+  peca.clear();
   ++pos;
   while (pos < texto.size()) {
     const std::size_t aspas = texto.find(kAspas, pos);
@@ -31,15 +31,20 @@ std::string LePecaEntreAspas(std::string_view texto, std::size_t& pos) {
       break;
     }
   }
-  return peca;
 }
 
 // The cutting itself. Bytes up to `limite` are the white space that is
 // skipped between pieces and ends an unquoted piece: 32 when blanks count as
 // white space, 31 when blanks belong to the pieces. The NUL byte is white
 // space like the other control bytes, not the end of the text.
-std::vector<std::string> Corta(std::string_view texto, char delimitador, unsigned char limite) {
-  std::vector<std::string> pecas;
+// The pieces go into `pecas`, whose strings are reused; it ends with exactly
+// the pieces of the text.
+void Corta(std::string_view texto, char delimitador, unsigned char limite, std::vector<std::string>& pecas) {
+  std::size_t quantidade = 0;
+  const auto proxima = [&]() -> std::string& {
+    if (quantidade == pecas.size()) pecas.emplace_back();
+    return pecas[quantidade++];
+  };
   const std::size_t n = texto.size();
   const auto espaco = [&](std::size_t k) {
     return static_cast<unsigned char>(texto[k]) <= limite;
@@ -49,21 +54,21 @@ std::vector<std::string> Corta(std::string_view texto, char delimitador, unsigne
   while (pos < n && espaco(pos)) ++pos;
   while (pos < n) {
     if (texto[pos] == kAspas) {
-      pecas.push_back(LePecaEntreAspas(texto, pos));
+      LePecaEntreAspas(texto, pos, proxima());
     } else {
       const std::size_t inicio = pos;
       while (pos < n && !espaco(pos) && texto[pos] != delimitador) ++pos;
-      pecas.emplace_back(texto.substr(inicio, pos - inicio));
+      proxima().assign(texto.substr(inicio, pos - inicio));
     }
     while (pos < n && espaco(pos)) ++pos;
     if (pos < n && texto[pos] == delimitador) {
-      if (pos + 1 == n) pecas.emplace_back();
+      if (pos + 1 == n) proxima().clear();
       do {
         ++pos;
       } while (pos < n && espaco(pos));
     }
   }
-  return pecas;
+  pecas.resize(quantidade);
 }
 
 void TrocaMarcadorPorBranco(std::string& peca) {
@@ -85,6 +90,12 @@ void TrocaMarcadorPorBranco(std::string& peca) {
 }  // namespace
 
 std::vector<std::string> Split(std::string_view separador, std::string_view texto) {
+  std::vector<std::string> pecas;
+  Split(separador, texto, pecas);
+  return pecas;
+}
+
+void Split(std::string_view separador, std::string_view texto, std::vector<std::string>& pecas) {
   if (separador.empty()) throw std::invalid_argument("Separador vazio.");
   const char delimitador = separador.front();
 
@@ -94,11 +105,10 @@ std::vector<std::string> Split(std::string_view separador, std::string_view text
   // ordinary bytes gives the same pieces without building the marked copy.
   // Only a separator that is itself one of the marker's characters cuts the
   // marker apart; for that one the marked copy is really built.
-  std::vector<std::string> pecas;
   if (delimitador == kBranco) {
-    pecas = Corta(texto, delimitador, 32);
+    Corta(texto, delimitador, 32, pecas);
   } else if (kMarcadorEspaco.find(delimitador) == std::string_view::npos) {
-    pecas = Corta(texto, delimitador, 31);
+    Corta(texto, delimitador, 31, pecas);
   } else {
     std::string marcado;
     marcado.reserve(texto.size());
@@ -109,11 +119,10 @@ std::vector<std::string> Split(std::string_view separador, std::string_view text
         marcado.push_back(c);
       }
     }
-    pecas = Corta(marcado, delimitador, 32);
+    Corta(marcado, delimitador, 32, pecas);
   }
 
   for (std::string& peca : pecas) TrocaMarcadorPorBranco(peca);
-  return pecas;
 }
 
 }  // namespace trelmo

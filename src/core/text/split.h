@@ -24,5 +24,7 @@ inline constexpr std::string_view kMarcadorEspaco = "[*ESPACO*]";
 //    blank separator, runs of blanks and control bytes act as one separator.
 // Throws std::invalid_argument when `separador` is empty.
 std::vector<std::string> Split(std::string_view separador, std::string_view texto);
+// The same pieces into `pecas`, whose strings are reused from call to call.
+void Split(std::string_view separador, std::string_view texto, std::vector<std::string>& pecas);
 
 }  // namespace trelmo

@@ -54,13 +54,15 @@ constexpr std::array<char, 256> kTabelaMaiusculas = MontaTabelaMaiusculas();
 
 }  // namespace
 
-std::string Trim(std::string_view texto) {
+std::string_view RecorteSemBrancos(std::string_view texto) {
   std::size_t inicio = 0;
   std::size_t fim = texto.size();
   while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
   while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
-  return std::string(texto.substr(inicio, fim - inicio));
+  return texto.substr(inicio, fim - inicio);
 }
+
+std::string Trim(std::string_view texto) { return std::string(RecorteSemBrancos(texto)); }
 
 std::string TrimDireita(std::string_view texto) {
   std::size_t fim = texto.size();
