@@ -102,12 +102,12 @@ std::string Recebido(std::string_view recebido, const RegraCampo& regra, const R
   return valor;
 }
 
-std::string DoisDigitos(int numero) { return FormataZeros(static_cast<double>(numero), 2); }
+std::string DoisDigitos(int numero) { return FormataZerosInteiro(numero, 2); }
 
 // "YYYY-MM-DD" for the XML documents, "DDMMYY" for the standard layout.
 std::string DataParaSaida(const Data& data, TipoSaida saida) {
   if (saida == TipoSaida::XmlOutrosDocs) {
-    return FormataZeros(static_cast<double>(data.ano), 4) + "-" + DoisDigitos(data.mes) + "-" + DoisDigitos(data.dia);
+    return FormataZerosInteiro(data.ano, 4) + "-" + DoisDigitos(data.mes) + "-" + DoisDigitos(data.dia);
   }
   return DoisDigitos(data.dia) + DoisDigitos(data.mes) + DoisDigitos(data.ano % 100);
 }

@@ -81,7 +81,7 @@ std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quan
 std::string DoisDigitos(const std::string& parte) {
   const std::optional<std::int32_t> numero = LeInteiro(parte);
   if (!numero) throw FalhaFormato("'" + parte + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
-  return FormataZeros(static_cast<double>(*numero), 2);
+  return FormataZerosInteiro(*numero, 2);
 }
 
 std::string AplicaData(const std::string& valor, const Partes& partes) {

@@ -348,8 +348,30 @@ std::string FormataDuasCasas(double numero) {
   return (a.negativo ? "-" : "") + a.inteiro + kSeparadorDecimal + a.fracao;
 }
 
+std::string FormataZerosInteiro(long long numero, int largura) {
+  // The magnitude as unsigned, so that the smallest long long has one too.
+  const bool negativo = numero < 0;
+  const unsigned long long magnitude =
+      negativo ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
+  char digitos[24];
+  const auto tamanho = static_cast<std::size_t>(std::to_chars(digitos, digitos + sizeof digitos, magnitude).ptr - digitos);
+  const std::size_t zeros = largura > 0 && tamanho < static_cast<std::size_t>(largura)
+                                ? static_cast<std::size_t>(largura) - tamanho
+                                : 0;
+  std::string texto;
+  texto.reserve((negativo ? 1 : 0) + zeros + tamanho);
+  if (negativo) texto += '-';
+  texto.append(zeros, '0');
+  texto.append(digitos, tamanho);
+  return texto;
+}
+
 std::string FormataZeros(double numero, int largura) {
   if (!std::isfinite(numero)) return NaoFinito(numero);
+  // Whole numbers below 1E15 are their own 15-digit reading.
+  if (std::fabs(numero) < 1e15 && numero == std::trunc(numero)) {
+    return FormataZerosInteiro(static_cast<long long>(numero), largura);
+  }
   Arredondado a = Arredonda(numero, 0);
   if (largura > 0 && a.inteiro.size() < static_cast<std::size_t>(largura)) {
     a.inteiro.insert(0, static_cast<std::size_t>(largura) - a.inteiro.size(), '0');

@@ -55,6 +55,8 @@ std::string FormataDuasCasas(double numero);
 // decimal reading (1,005 -> "1,01"), print a minus sign only when the rounded
 // result is not zero, and print "NAN", "INF" or "-INF" for non-finite values.
 std::string FormataZeros(double numero, int largura);
+// The same for a whole number: FormataZerosInteiro(-5, 2) -> "-05".
+std::string FormataZerosInteiro(long long numero, int largura);
 
 // General format: up to 15 significant digits, no grouping, trailing zeros
 // dropped; scientific ("1,5E20", "1E-5") when the number, rounded to 15

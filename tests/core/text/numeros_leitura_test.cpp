@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -102,6 +104,30 @@ TEST(ArredondaLeitura, NumbersWrittenWithFewDecimalsRoundOnTheirWrittenDigits) {
       ASSERT_EQ(obtido.negativo, esperado.negativo) << texto << " " << casas;
     }
   }
+}
+
+}  // namespace
+}  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+TEST(FormataZerosInteiro, PrintsWholeNumbersAsFormataZerosDoes) {
+  std::mt19937_64 gerador(5);
+  for (int i = 0; i < 100000; ++i) {
+    const long long limite = i % 3 == 0 ? 100 : 999999999999999LL;
+    const long long numero = static_cast<long long>(gerador() % static_cast<unsigned long long>(2 * limite + 1)) - limite;
+    const int largura = static_cast<int>(gerador() % 20) - 2;
+    ASSERT_EQ(FormataZerosInteiro(numero, largura), FormataZeros(static_cast<double>(numero), largura))
+        << numero << " " << largura;
+  }
+  EXPECT_EQ(FormataZerosInteiro(std::numeric_limits<long long>::min(), 2), "-9223372036854775808");
+  EXPECT_EQ(FormataZerosInteiro(-5, 2), "-05");
+  EXPECT_EQ(FormataZerosInteiro(0, 0), "0");
+  // whole numbers through the double printer keep its other cases
+  EXPECT_EQ(FormataZeros(-0.0, 2), "00");
+  EXPECT_EQ(FormataZeros(2.5, 2), "03");
+  EXPECT_EQ(FormataZeros(1e15, 2), "1000000000000000");
 }
 
 }  // namespace
