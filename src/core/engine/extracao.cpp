@@ -23,13 +23,6 @@ std::string_view Trecho(std::string_view texto, int coluna, int tamanho) {
   return texto.substr(inicio, static_cast<std::size_t>(tamanho));
 }
 
-// The text without the bytes of code 32 or less at both ends.
-std::string_view SemBrancos(std::string_view texto) {
-  std::size_t inicio = 0;
-  while (inicio < texto.size() && static_cast<unsigned char>(texto[inicio]) <= 32) ++inicio;
-  return SemBrancosADireita(texto.substr(inicio));
-}
-
 std::string NumeroComoTexto(const std::optional<int>& numero) {
   return numero ? std::to_string(*numero) : std::string();
 }
@@ -49,18 +42,19 @@ bool TipoTexto(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo
 
 std::string PadraoDaLinha(const LinhaParametrizacao& linha) { return RegraCampo(linha).PadraoDaLinha(); }
 
-std::string ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
+std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
   const LinhaParametrizacao& linha = regra.Linha();
   if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
-  const std::string_view valor = SemBrancos(Trecho(texto, *linha.coluna, *linha.tamanho));
-  return valor.empty() ? regra.PadraoDaLinha() : std::string(valor);
+  const std::string_view valor = RecorteSemBrancos(Trecho(texto, *linha.coluna, *linha.tamanho));
+  return valor.empty() ? std::string_view(regra.PadraoDaLinha()) : valor;
 }
 
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto) {
-  return ValorBrutoFixo(RegraCampo(linha), texto);
+  return std::string(ValorBrutoFixo(RegraCampo(linha), texto));
 }
 
-std::string ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header, std::string_view detalhe) {
+std::string_view ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header,
+                                         std::string_view detalhe) {
   const LinhaParametrizacao& linha = regra.Linha();
   if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
   if (EstaEmBranco(linha.registro)) {
@@ -72,25 +66,22 @@ std::string ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view he
 
 std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
                                     std::string_view detalhe) {
-  return ValorBrutoHeaderDetalhe(RegraCampo(linha), header, detalhe);
+  return std::string(ValorBrutoHeaderDetalhe(RegraCampo(linha), header, detalhe));
 }
 
-std::string ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas) {
+std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas) {
   const LinhaParametrizacao& linha = regra.Linha();
-  std::string valor;
+  std::string_view valor;
   if (Definido(linha.coluna) && *linha.coluna > 0 && static_cast<std::size_t>(*linha.coluna) <= pecas.size()) {
     valor = pecas[static_cast<std::size_t>(*linha.coluna - 1)];
   }
   if (EstaEmBranco(valor)) valor = linha.padrao;
-  if (regra.Tipo() == TipoCampo::Inteiro) {
-    const std::size_t traco = valor.find('-');
-    if (traco != std::string::npos) valor.resize(traco);
-  }
+  if (regra.Tipo() == TipoCampo::Inteiro) valor = valor.substr(0, valor.find('-'));
   return valor;
 }
 
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas) {
-  return ValorBrutoSeparador(RegraCampo(linha), pecas);
+  return std::string(ValorBrutoSeparador(RegraCampo(linha), pecas));
 }
 
 std::string MensagemFalhaFixo(int numeroRegistro, const LinhaParametrizacao& linha, std::string_view texto,

@@ -31,19 +31,21 @@ bool TipoTexto(const LinhaParametrizacao& linha);
 // gives PADRAO unchanged.
 std::string PadraoDaLinha(const LinhaParametrizacao& linha);
 
-// The raw value of a row. A run passes the compiled rule; a row of the
-// table is compiled for the one call.
+// The raw value of a row. A run passes the compiled rule and gets a view
+// into the record or into the rule (valid while both are); a row of the
+// table is compiled for the one call and gives a copy.
 //
 // Fixed-width: TAMANHO characters from character COLUNA of the line (cut
 // where the line ends), trimmed; the integer default rule when that is empty
 // or when COLUNA or TAMANHO is not set (absent or 0).
-std::string ValorBrutoFixo(const RegraCampo& regra, std::string_view texto);
+std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto);
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto);
 
 // Header/detail: as fixed-width, from the header line when REGISTRO,
 // upper-cased, is "HEADER", else from the detail line. A row with COLUNA
 // and TAMANHO set and no REGISTRO cannot be placed: std::runtime_error.
-std::string ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header, std::string_view detalhe);
+std::string_view ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header,
+                                         std::string_view detalhe);
 std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::string_view header,
                                     std::string_view detalhe);
 
@@ -59,7 +61,7 @@ std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula
 // Delimited: piece COLUNA (from 1) of the line, blanks kept; PADRAO when the
 // piece is missing or blank; for an "INTEIRO" row the value is cut before
 // its first "-".
-std::string ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
+std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 
 // One record through every row: starts the record, validates each row's raw
