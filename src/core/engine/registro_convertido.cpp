@@ -15,17 +15,13 @@ void RegistroConvertido::IniciaRegistro() {
   posicoesNumeroPendente_.clear();
 }
 
-void RegistroConvertido::Grava(const CampoRegistro& campo, std::string valor) {
-  if (campo.Slot() != kSemSlot) {
-    fixos_[static_cast<std::size_t>(campo.Slot())] = std::move(valor);
-    return;
-  }
+void RegistroConvertido::Grava(const CampoRegistro& campo, std::string valor) { ValorParaGravar(campo) = std::move(valor); }
+
+std::string& RegistroConvertido::ValorParaGravar(const CampoRegistro& campo) {
+  if (campo.Slot() != kSemSlot) return fixos_[static_cast<std::size_t>(campo.Slot())];
   const auto slot = outros_.find(campo.Nome());
-  if (slot != outros_.end()) {
-    slot->second = std::move(valor);
-  } else {
-    outros_.emplace(campo.Nome(), std::move(valor));
-  }
+  if (slot != outros_.end()) return slot->second;
+  return outros_.emplace(campo.Nome(), std::string()).first->second;
 }
 
 const std::string& RegistroConvertido::Valor(const CampoRegistro& campo) const {

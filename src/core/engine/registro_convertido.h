@@ -30,6 +30,8 @@ class RegistroConvertido {
   // them); a slot never written reads as empty.
   void Grava(const CampoRegistro& campo, std::string valor);
   const std::string& Valor(const CampoRegistro& campo) const;
+  // The storage of the field's slot, to be written in place.
+  std::string& ValorParaGravar(const CampoRegistro& campo);
   // The slot `slot` of the catalogue's fields.
   const std::string& ValorDoSlot(int slot) const { return fixos_[static_cast<std::size_t>(slot)]; }
 

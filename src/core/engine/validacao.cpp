@@ -95,11 +95,18 @@ void Traduz(std::string& valor, const RegraCampo& regra, const RegistroConvertid
   if (regra.TemCondicao()) valor = regra.AplicaCondicao(valor, registro.RamoAtual());
 }
 
-// The received value without blanks at its ends, translated.
-std::string Recebido(std::string_view recebido, const RegraCampo& regra, const RegistroConvertido& registro) {
-  std::string valor(RecorteSemBrancos(recebido));
+// The received value without blanks at its ends, translated, into `valor`.
+void LeRecebido(std::string& valor, std::string_view recebido, const RegraCampo& regra,
+                const RegistroConvertido& registro) {
+  valor.assign(RecorteSemBrancos(recebido));
   Traduz(valor, regra, registro);
-  return valor;
+}
+
+// Appends the digits "0" to "9" of the text, in order.
+void AnexaNumeros(std::string& destino, std::string_view texto) {
+  for (const char c : texto) {
+    if (c >= '0' && c <= '9') destino += c;
+  }
 }
 
 std::string DoisDigitos(int numero) { return FormataZerosInteiro(numero, 2); }
@@ -130,9 +137,7 @@ void AdicionaErro(std::string& textoErro, int numeroRegistro, std::string_view l
 
 std::string SomenteNumeros(std::string_view texto) {
   std::string digitos;
-  for (const char c : texto) {
-    if (c >= '0' && c <= '9') digitos += c;
-  }
+  AnexaNumeros(digitos, texto);
   return digitos;
 }
 
@@ -140,7 +145,9 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
                  const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
   const bool xml = contexto.saida == TipoSaida::XmlOutrosDocs;
-  std::string valor(RecorteSemBrancos(recebido));
+  // The value is made in the field's slot.
+  std::string& valor = registro.ValorParaGravar(regra.Campo());
+  valor.assign(RecorteSemBrancos(recebido));
   PoeEmMaiusculasAscii(valor);
   Traduz(valor, regra, registro);
 
@@ -167,13 +174,14 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
       problemas.Adiciona(kMensagemObrigatorioRamo32);
     }
   }
-  registro.Grava(regra.Campo(), std::move(valor));
 }
 
 void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao&, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = SomenteNumeros(recebido);
+  std::string& valor = registro.ValorParaGravar(regra.Campo());
+  valor.clear();
+  AnexaNumeros(valor, recebido);
   Traduz(valor, regra, registro);
 
   if (valor.empty()) {
@@ -190,13 +198,13 @@ void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numero
   } else {
     problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
   }
-  registro.Grava(regra.Campo(), std::move(valor));
 }
 
 void ValidaData(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Recebido(recebido, regra, registro);
+  std::string& valor = registro.ValorParaGravar(regra.Campo());
+  LeRecebido(valor, recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -216,13 +224,13 @@ void ValidaData(std::string_view recebido, std::string& textoErro, int numeroReg
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
   }
-  registro.Grava(regra.Campo(), std::move(valor));
 }
 
 void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                 const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Recebido(recebido, regra, registro);
+  std::string& valor = registro.ValorParaGravar(regra.Campo());
+  LeRecebido(valor, recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -234,13 +242,13 @@ void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroReg
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
   }
-  registro.Grava(regra.Campo(), std::move(valor));
 }
 
 void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                    const ContextoValidacao& contexto, RegistroConvertido& registro) {
   Problemas problemas(textoErro, numeroRegistro, regra, recebido, registro);
-  std::string valor = Recebido(recebido, regra, registro);
+  std::string& valor = registro.ValorParaGravar(regra.Campo());
+  LeRecebido(valor, recebido, regra, registro);
 
   if (valor.empty()) {
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
@@ -253,7 +261,6 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
   }
-  registro.Grava(regra.Campo(), std::move(valor));
 }
 
 bool ValidaCampo(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
