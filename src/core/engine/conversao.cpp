@@ -136,7 +136,7 @@ void Execucao::ProcessaArquivoSimples() {
   const int fim = descricao_.linhaFinal;
   observador_.Inicio(std::max(fim - descricao_.linhaInicial, 0));
   LeitorLinhas leitor(descricao_.arquivo);
-  std::string linha;
+  std::string_view linha;
   const RegraCampo* regraAtual = nullptr;
   while (leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();
@@ -216,7 +216,7 @@ void Execucao::ProcessaArquivoCSV() {
   bool ultimaEmBranco = false;
   {
     LeitorLinhas contador(descricao_.arquivo);
-    std::string linha;
+    std::string_view linha;
     while (contador.Proxima(linha)) ultimaEmBranco = EstaEmBranco(linha);
     total = contador.Numero() - (ultimaEmBranco ? 1 : 0);
   }
@@ -224,7 +224,7 @@ void Execucao::ProcessaArquivoCSV() {
   const long long inicio = std::max(descricao_.linhaInicial, 1);
   const long long fim = std::min<long long>(descricao_.linhaFinal, total);
   LeitorLinhas leitor(descricao_.arquivo);
-  std::string linha;
+  std::string_view linha;
   std::vector<std::string> pecas;
   while (leitor.Numero() < fim && leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();

@@ -47,6 +47,13 @@ bool LeitorLinhas::NoFim() {
 }
 
 bool LeitorLinhas::Proxima(std::string& linha) {
+  std::string_view vista;
+  if (!Proxima(vista)) return false;
+  linha.assign(vista);
+  return true;
+}
+
+bool LeitorLinhas::Proxima(std::string_view& linha) {
   if (NoFim()) return false;
   std::size_t procurado = inicio_;
   for (;;) {
@@ -64,7 +71,7 @@ bool LeitorLinhas::Proxima(std::string& linha) {
         quebra = inicio_ + deslocamento;
         base = buffer_.data();
       }
-      linha.assign(base + inicio_, quebra - inicio_);
+      linha = std::string_view(base + inicio_, quebra - inicio_);
       std::size_t proximo = quebra + 1;
       if (base[quebra] == '\r' && proximo < fim_ && base[proximo] == '\n') ++proximo;
       inicio_ = proximo;
@@ -74,7 +81,7 @@ bool LeitorLinhas::Proxima(std::string& linha) {
     const std::size_t deslocamento = quebra - inicio_;
     if (!Enche()) {
       // The last line has no line break.
-      linha.assign(buffer_.data() + inicio_, fim_ - inicio_);
+      linha = std::string_view(buffer_.data() + inicio_, fim_ - inicio_);
       inicio_ = fim_;
       ++numero_;
       return true;
@@ -85,7 +92,7 @@ bool LeitorLinhas::Proxima(std::string& linha) {
 
 long long ContaLinhas(const std::filesystem::path& arquivo) {
   LeitorLinhas leitor(arquivo);
-  std::string linha;
+  std::string_view linha;
   while (leitor.Proxima(linha)) {
   }
   return leitor.Numero();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trelmo {
@@ -28,6 +29,8 @@ class LeitorLinhas {
 
   // The next line without its line break; false at the end of the file.
   bool Proxima(std::string& linha);
+  // The same as a view into the reader's buffer, valid until the next call.
+  bool Proxima(std::string_view& linha);
   // Number of lines handed out so far: the number of the last one.
   long long Numero() const { return numero_; }
   // True when no line follows the one handed out last.
