@@ -241,7 +241,7 @@ void TFrmConversor::InicializaTela() {
   BtnEditFormat_->setVisible(false);
   SalvaTabela(cdsTemp_, PastaExecutavel() / kArquivoTemp);
   ultimoTipoArquivo_ = -1;
-  linhaInicial_ = std::string{"0"};  // GCC 12 warns falsely (-Wrestrict) on assigning a literal
+  linhaInicial_ = "0";
 }
 
 // The name index of the converted record: a single blank first, then the
