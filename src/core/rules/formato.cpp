@@ -56,11 +56,10 @@ class Partes {
   const std::vector<std::string>& partes_;
 };
 
-// Characters `inicio` (from 0) to `inicio + quantidade`, shortened where the
-// text ends.
-std::string Trecho(const std::string& texto, std::size_t inicio, std::size_t quantidade) {
-  if (inicio >= texto.size()) return {};
-  return texto.substr(inicio, quantidade);
+// Appends characters `inicio` (from 0) to `inicio + quantidade` of the text,
+// shortened where the text ends.
+void AnexaTrecho(std::string& destino, std::string_view texto, std::size_t inicio, std::size_t quantidade) {
+  if (inicio < texto.size()) destino.append(texto.substr(inicio, quantidade));
 }
 
 // Index (from 0) of the part that the letter's position in `ordem` names.
@@ -76,16 +75,19 @@ std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quan
   return posicao;
 }
 
-// A part of a date or time read as a whole number and printed with at least
-// two digits: "5" -> "05", "0021" -> "21", "2021" -> "2021".
-std::string DoisDigitos(const std::string& parte) {
+// Appends a part of a date or time read as a whole number and printed with
+// at least two digits: "5" -> "05", "0021" -> "21", "2021" -> "2021".
+void AnexaDoisDigitos(std::string& destino, std::string_view parte) {
   const std::optional<std::int32_t> numero = LeInteiro(parte);
-  if (!numero) throw FalhaFormato("'" + parte + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
-  return FormataZerosInteiro(*numero, 2);
+  if (!numero) throw FalhaFormato("'" + std::string(parte) + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
+  destino += FormataZerosInteiro(*numero, 2);
 }
 
-std::string AplicaData(const std::string& valor, const Partes& partes) {
-  std::string w = RemoveBrancos(valor);
+// Each rule below leaves the rewritten value in `area.saida` and returns
+// true, or returns false when the value stays as it is.
+bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& area) {
+  std::string& w = area.trabalho;
+  w = RemoveBrancos(valor);
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
   const std::string& ordem = partes.Parte(1);
@@ -104,45 +106,76 @@ std::string AplicaData(const std::string& valor, const Partes& partes) {
       }
     }
     if (tamanhos[0] != 0) {
-      w = Trecho(w, 0, tamanhos[0]) + "|" + Trecho(w, tamanhos[0], tamanhos[1]) + "|" +
-          Trecho(w, tamanhos[0] + tamanhos[1], tamanhos[2]);
+      std::string& posicoes = area.saida;
+      posicoes.clear();
+      AnexaTrecho(posicoes, w, 0, tamanhos[0]);
+      posicoes += '|';
+      AnexaTrecho(posicoes, w, tamanhos[0], tamanhos[1]);
+      posicoes += '|';
+      AnexaTrecho(posicoes, w, tamanhos[0] + tamanhos[1], tamanhos[2]);
+      w.swap(posicoes);
     }
   }
 
-  const std::vector<std::string> pedacos = Split(separador, w);
-  if (pedacos.size() != 3) return valor;
-  const std::string dia = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'D', 3)]);
-  const std::string mes = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'M', 3)]);
-  const std::string ano = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'A', 3)]);
-  return dia + "/" + mes + "/" + ano;
+  std::vector<std::string>& pedacos = area.pedacos;
+  Split(separador, w, pedacos);
+  if (pedacos.size() != 3) return false;
+  std::string& saida = area.saida;
+  saida.clear();
+  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'D', 3)]);
+  saida += '/';
+  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  saida += '/';
+  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'A', 3)]);
+  return true;
 }
 
-std::string AplicaHora(const std::string& valor, const Partes& partes) {
-  std::string w = RemoveBrancos(valor);
+bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& area) {
+  std::string& w = area.trabalho;
+  w = RemoveBrancos(valor);
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
   std::string_view separador = kSeparadorPosicoes;
   if (partes.Parte(3) == "S") {
     separador = partes.Separador(4);
-    if (partes.Parte(1) == "N") w += std::string(separador) + "00";
+    if (partes.Parte(1) == "N") {
+      w += separador;
+      w += "00";
+    }
   } else {
-    const std::string segundos = partes.Parte(1) == "S" ? Trecho(w, 4, 2) : "00";
-    w = Trecho(w, 0, 2) + "|" + Trecho(w, 2, 2) + "|" + segundos;
+    std::string& posicoes = area.saida;
+    posicoes.clear();
+    AnexaTrecho(posicoes, w, 0, 2);
+    posicoes += '|';
+    AnexaTrecho(posicoes, w, 2, 2);
+    posicoes += '|';
+    if (partes.Parte(1) == "S") {
+      AnexaTrecho(posicoes, w, 4, 2);
+    } else {
+      posicoes += "00";
+    }
+    w.swap(posicoes);
   }
 
-  const std::vector<std::string> pedacos = Split(separador, w);
-  if (pedacos.size() != 3) return valor;
+  std::vector<std::string>& pedacos = area.pedacos;
+  Split(separador, w, pedacos);
+  if (pedacos.size() != 3) return false;
   const std::string& ordem = partes.Parte(2);
-  const std::string hora = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'H', 3)]);
-  const std::string minuto = DoisDigitos(pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  std::string& saida = area.saida;
+  saida.clear();
+  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'H', 3)]);
+  saida += ':';
+  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  saida += ':';
   // Without an "S" in the order the seconds are the third part.
   const std::size_t indiceSegundo = ordem.find('S') == std::string::npos ? 2 : IndiceDaLetra(ordem, 'S', 3);
-  const std::string segundo = DoisDigitos(pedacos[indiceSegundo]);
-  return hora + ":" + minuto + ":" + segundo;
+  AnexaDoisDigitos(saida, pedacos[indiceSegundo]);
+  return true;
 }
 
-std::string AplicaDecimal(const std::string& valor, const Partes& partes) {
-  std::string w = valor;
+bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& area) {
+  std::string& w = area.trabalho;
+  w = valor;
   if (partes.Sinalizado(4)) w = RemoveChrEspeciais(w);
 
   std::string_view separador = kSeparadorPosicoes;
@@ -156,14 +189,18 @@ std::string AplicaDecimal(const std::string& valor, const Partes& partes) {
     }
     const auto n = static_cast<std::size_t>(*casas);
     const std::size_t corte = w.size() > n ? w.size() - n : 0;
-    w = w.substr(0, corte) + "|" + w.substr(corte);
+    w.insert(corte, 1, '|');
   }
 
-  const std::vector<std::string> pedacos = Split(separador, w);
-  if (pedacos.size() != 2) return valor;
+  std::vector<std::string>& pedacos = area.pedacos;
+  Split(separador, w, pedacos);
+  if (pedacos.size() != 2) return false;
   // A text that is not a number is read as zero; that is not a failure.
-  const double numero = LeReal(pedacos[0] + kSeparadorDecimal + pedacos[1]).value_or(0.0);
-  return FormataDuasCasas(numero);
+  w.assign(pedacos[0]);
+  w += kSeparadorDecimal;
+  w += pedacos[1];
+  area.saida = FormataDuasCasas(LeReal(w).value_or(0.0));
+  return true;
 }
 
 }  // namespace
@@ -194,12 +231,14 @@ void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) con
 
   const Partes partes(formato_, partes_);
   try {
+    bool reescrito = false;
     switch (regra_) {
-      case RegraFormato::Data: valor = AplicaData(valor, partes); break;
-      case RegraFormato::Hora: valor = AplicaHora(valor, partes); break;
-      case RegraFormato::Decimal: valor = AplicaDecimal(valor, partes); break;
+      case RegraFormato::Data: reescrito = AplicaData(valor, partes, area_); break;
+      case RegraFormato::Hora: reescrito = AplicaHora(valor, partes, area_); break;
+      case RegraFormato::Decimal: reescrito = AplicaDecimal(valor, partes, area_); break;
       default: break;
     }
+    if (reescrito) valor.swap(area_.saida);
   } catch (const FalhaFormato& falha) {
     if (aviso) aviso(std::string(kPrefixoAvisoFormato) + falha.what());
   }

@@ -36,7 +36,16 @@ using AvisoFormato = std::function<void(const std::string& aviso)>;
 
 inline constexpr std::string_view kPrefixoAvisoFormato = "Erro ao aplicar formato: \r\r";
 
-// A field's format, read once and applied to every value of the field.
+// The texts a format works in while it rewrites a value; kept from value to
+// value so that their storage is reused.
+struct AreaFormato {
+  std::string trabalho;
+  std::vector<std::string> pedacos;
+  std::string saida;
+};
+
+// A field's format, read once and applied to every value of the field. It
+// keeps its work area, so one compiled format serves one run at a time.
 class FormatoCompilado {
  public:
   FormatoCompilado() = default;
@@ -57,6 +66,7 @@ class FormatoCompilado {
   RegraFormato regra_ = RegraFormato::Nenhuma;
   std::string formato_;              // trimmed
   std::vector<std::string> partes_;  // the pieces of formato_ cut at "|"
+  mutable AreaFormato area_;
 };
 
 // Reads and applies the format in one go (FormatoCompilado for a single value).
