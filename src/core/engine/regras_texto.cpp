@@ -70,7 +70,16 @@ void PoeEmMaiusculasAscii(std::string& texto) {
 }
 
 bool PertenceALista(std::string_view lista, std::string_view valor) {
-  return lista.find(MaiusculasAscii(valor)) != std::string_view::npos;
+  // A value longer than the list cannot be in it; a shorter one is
+  // upper-cased in place on the stack.
+  if (valor.size() > lista.size()) return false;
+  char maiusculo[128];
+  if (valor.size() > sizeof maiusculo) return lista.find(MaiusculasAscii(valor)) != std::string_view::npos;
+  for (std::size_t i = 0; i < valor.size(); ++i) {
+    const char c = valor[i];
+    maiusculo[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return lista.find(std::string_view(maiusculo, valor.size())) != std::string_view::npos;
 }
 
 ProblemaTexto AplicaRegrasTexto(const CampoRegistro& campo, std::string& valor, TipoSaida saida,

@@ -110,12 +110,14 @@ CondicaoCompilada::CondicaoCompilada(std::string_view condicao) {
 }
 
 std::string CondicaoCompilada::Aplica(std::string_view valorRecebido, std::string_view ramoAtual) const {
-  const std::string lido = Trim(valorRecebido);
-  std::string valor = lido;
+  // Views of the value and of the rows' texts: nothing is copied until the
+  // result is known.
+  const std::string_view lido = RecorteSemBrancos(valorRecebido);
+  std::string_view valor = lido;
   bool decidido = false;
   bool elsePendente = false;
-  std::string textoElse;
-  std::string escolhido;
+  std::string_view textoElse;
+  std::string_view escolhido;
 
   // First pass: a matching RAMO row decides at once; the cuts change the
   // value the comparisons will see.
@@ -139,8 +141,8 @@ std::string CondicaoCompilada::Aplica(std::string_view valorRecebido, std::strin
         // A negative count cuts like zero.
         const int quantidade = *linha.quantidade < 0 ? 0 : *linha.quantidade;
         if (valor.size() > static_cast<std::size_t>(quantidade)) {
-          valor = std::string(linha.operador == OperadorCondicao::Esquerda ? TextoEsquerda(valor, quantidade)
-                                                                           : TextoDireita(valor, quantidade));
+          valor = linha.operador == OperadorCondicao::Esquerda ? TextoEsquerda(valor, quantidade)
+                                                               : TextoDireita(valor, quantidade);
           escolhido = valor;
         }
         break;
@@ -189,8 +191,8 @@ std::string CondicaoCompilada::Aplica(std::string_view valorRecebido, std::strin
 
   if (elsePendente) escolhido = textoElse;
   if (escolhido == kVazio) return {};
-  if (!escolhido.empty()) return escolhido;
-  return lido;
+  if (!escolhido.empty()) return std::string(escolhido);
+  return std::string(lido);
 }
 
 std::string AplicaCondicao(std::string_view valor, std::string_view condicao, std::string_view ramoAtual) {
