@@ -118,8 +118,7 @@ void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view va
   // it does not reach them yet.
   const auto inicio = static_cast<std::size_t>(campo.inicio - 1);
   const auto largura = static_cast<std::size_t>(std::max(campo.tamanho, 0));
-  if (linha.size() < inicio) linha.resize(inicio, ' ');
-  if (linha.size() < inicio + largura) linha.resize(inicio + largura);
+  if (linha.size() < inicio + largura) linha.resize(inicio + largura, ' ');
   const std::size_t copiados = std::min(valor.size(), largura);
   char* destino = linha.data() + inicio;
   if (copiados > 0) std::memcpy(destino, valor.data(), copiados);

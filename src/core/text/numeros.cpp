@@ -102,20 +102,17 @@ namespace {
 // Numbers below 1E11 that are whole after moving the point at most `casas`
 // (up to four) places: as in DecompoeInteiroEscalado their digits are those
 // of a whole number, so the rounding keeps them all and the digit texts come
-// straight from that number. Nothing for other numbers.
-std::optional<Arredondado> ArredondaInteiroEscalado(double numero, int casas) {
-  if (!(std::fabs(numero) < 1e11) || casas < 0 || casas > 4) return std::nullopt;
+// straight from that number. False for other numbers.
+bool ArredondaInteiroEscalado(double numero, int casas, Arredondado& resultado) {
+  static constexpr std::uint64_t kPotencias[] = {1, 10, 100, 1000, 10000};
+  if (!(std::fabs(numero) < 1e11) || casas < 0 || casas > 4) return false;
+  const std::uint64_t divisor = kPotencias[casas];
   double escala = 1;
-  std::uint64_t fator = 1;  // 10^(casas - c) once the whole number is found
-  for (int c = 0; c < casas; ++c) fator *= 10;
-  for (int c = 0; c <= casas; ++c, escala *= 10, fator /= 10) {
+  for (int c = 0; c <= casas; ++c, escala *= 10) {
     const double escalado = numero * escala;
     if (escalado != std::trunc(escalado)) continue;
-    const std::uint64_t valor = static_cast<std::uint64_t>(std::fabs(escalado)) * fator;
-    std::uint64_t divisor = 1;
-    for (int i = 0; i < casas; ++i) divisor *= 10;
+    const std::uint64_t valor = static_cast<std::uint64_t>(std::fabs(escalado)) * kPotencias[casas - c];
     char digitos[24];
-    Arredondado resultado;
     resultado.negativo = std::signbit(numero) && valor != 0;
     const char* fim = std::to_chars(digitos, digitos + sizeof digitos, valor / divisor).ptr;
     resultado.inteiro.assign(digitos, static_cast<std::size_t>(fim - digitos));
@@ -123,16 +120,17 @@ std::optional<Arredondado> ArredondaInteiroEscalado(double numero, int casas) {
     const auto tamanho = static_cast<std::size_t>(fim - digitos);
     resultado.fracao.assign(static_cast<std::size_t>(casas) - std::min<std::size_t>(tamanho, casas), '0');
     if (casas > 0) resultado.fracao.append(digitos, tamanho);
-    return resultado;
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
 
 Arredondado Arredonda(double numero, int casas) {
-  if (auto escalado = ArredondaInteiroEscalado(numero, casas)) return *std::move(escalado);
-  Arredondado resultado{false, "0", std::string(static_cast<std::size_t>(std::max(casas, 0)), '0')};
+  Arredondado resultado;
+  if (ArredondaInteiroEscalado(numero, casas, resultado)) return resultado;
+  resultado = Arredondado{false, "0", std::string(static_cast<std::size_t>(std::max(casas, 0)), '0')};
   if (!std::isfinite(numero) || casas < 0) return resultado;
   const Decimal15 decimal = Decompoe(numero);
   if (decimal.EhZero()) return resultado;
