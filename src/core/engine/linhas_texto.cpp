@@ -1,5 +1,6 @@
 #include "engine/linhas_texto.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -7,6 +8,23 @@ namespace trelmo {
 namespace {
 
 constexpr std::size_t kTamanhoBuffer = 1 << 20;
+
+// Position of the first CR or LF of base[de, ate), or `ate`. Searched in
+// windows, so that a file without one of the two never makes a search run
+// over the whole buffer for every line.
+std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
+  constexpr std::size_t kJanela = 256;
+  while (de < ate) {
+    const std::size_t janela = std::min(ate - de, kJanela);
+    const auto* lf = static_cast<const char*>(std::memchr(base + de, '\n', janela));
+    const std::size_t limite = lf != nullptr ? static_cast<std::size_t>(lf - base) : de + janela;
+    const auto* cr = static_cast<const char*>(std::memchr(base + de, '\r', limite - de));
+    if (cr != nullptr) return static_cast<std::size_t>(cr - base);
+    if (lf != nullptr) return limite;
+    de += janela;
+  }
+  return ate;
+}
 
 }  // namespace
 
@@ -58,8 +76,7 @@ bool LeitorLinhas::Proxima(std::string_view& linha) {
   std::size_t procurado = inicio_;
   for (;;) {
     const char* base = buffer_.data();
-    std::size_t quebra = procurado;
-    while (quebra < fim_ && base[quebra] != '\n' && base[quebra] != '\r') ++quebra;
+    std::size_t quebra = ProximaQuebra(base, procurado, fim_);
     if (quebra < fim_) {
       // A CR at the end of the buffer may be the first half of CR LF.
       if (base[quebra] == '\r' && quebra + 1 == fim_ && !acabou_) {
