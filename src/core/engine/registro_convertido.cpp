@@ -17,11 +17,10 @@ void RegistroConvertido::IniciaRegistro() {
 
 void RegistroConvertido::Grava(const CampoRegistro& campo, std::string valor) { ValorParaGravar(campo) = std::move(valor); }
 
-std::string& RegistroConvertido::ValorParaGravar(const CampoRegistro& campo) {
-  if (campo.Slot() != kSemSlot) return fixos_[static_cast<std::size_t>(campo.Slot())];
-  const auto slot = outros_.find(campo.Nome());
+std::string& RegistroConvertido::OutroParaGravar(std::string_view nome) {
+  const auto slot = outros_.find(nome);
   if (slot != outros_.end()) return slot->second;
-  return outros_.emplace(campo.Nome(), std::string()).first->second;
+  return outros_.emplace(nome, std::string()).first->second;
 }
 
 const std::string& RegistroConvertido::Valor(const CampoRegistro& campo) const {

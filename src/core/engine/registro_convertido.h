@@ -31,7 +31,9 @@ class RegistroConvertido {
   void Grava(const CampoRegistro& campo, std::string valor);
   const std::string& Valor(const CampoRegistro& campo) const;
   // The storage of the field's slot, to be written in place.
-  std::string& ValorParaGravar(const CampoRegistro& campo);
+  std::string& ValorParaGravar(const CampoRegistro& campo) {
+    return campo.Slot() != kSemSlot ? fixos_[static_cast<std::size_t>(campo.Slot())] : OutroParaGravar(campo.Nome());
+  }
   // The slot `slot` of the catalogue's fields.
   const std::string& ValorDoSlot(int slot) const { return fixos_[static_cast<std::size_t>(slot)]; }
 
@@ -61,6 +63,8 @@ class RegistroConvertido {
   void DefineNumeroAtual(std::string numero, std::string& textoErro);
 
  private:
+  std::string& OutroParaGravar(std::string_view nome);
+
   std::array<std::string, kCamposRegistro.size()> fixos_;
   std::map<std::string, std::string, std::less<>> outros_;  // fields outside the catalogue
   std::string numeroAtual_;

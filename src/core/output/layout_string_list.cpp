@@ -84,13 +84,6 @@ int TLayoutStringList::FieldIndex(std::string_view nome) const {
   return definicoes_[static_cast<std::size_t>(atual_)].FieldIndex(nome);
 }
 
-const CampoLayout* TLayoutStringList::CampoPorIndice(int indice) const {
-  if (indice < 0 || atual_ < 0) return nullptr;
-  const TLayoutDef& definicao = definicoes_[static_cast<std::size_t>(atual_)];
-  if (indice >= definicao.FieldCount()) return nullptr;
-  return &definicao.Campo(indice);
-}
-
 void TLayoutStringList::NewLine() {
   std::string linha = std::move(reserva_);
   reserva_.clear();

@@ -78,7 +78,11 @@ class TLayoutStringList {
   void Clear();
 
  private:
-  const CampoLayout* CampoPorIndice(int indice) const;
+  const CampoLayout* CampoPorIndice(int indice) const {
+    if (indice < 0 || atual_ < 0) return nullptr;
+    const TLayoutDef& definicao = definicoes_[static_cast<std::size_t>(atual_)];
+    return indice < definicao.FieldCount() ? &definicao.Campo(indice) : nullptr;
+  }
   void PoeNoCampo(const CampoLayout& campo, std::string_view valor);
 
   RegistroErro registroErro_;

@@ -356,11 +356,10 @@ std::string FormataZerosInteiro(long long numero, int largura) {
   const std::size_t zeros = largura > 0 && tamanho < static_cast<std::size_t>(largura)
                                 ? static_cast<std::size_t>(largura) - tamanho
                                 : 0;
-  std::string texto;
-  texto.reserve((negativo ? 1 : 0) + zeros + tamanho);
-  if (negativo) texto += '-';
-  texto.append(zeros, '0');
-  texto.append(digitos, tamanho);
+  // Sign and zeros written over the string's own storage, then the digits.
+  std::string texto((negativo ? 1 : 0) + zeros + tamanho, '0');
+  if (negativo) texto[0] = '-';
+  std::copy(digitos, digitos + tamanho, texto.end() - static_cast<std::ptrdiff_t>(tamanho));
   return texto;
 }
 
