@@ -106,6 +106,12 @@ namespace {
 bool ArredondaInteiroEscalado(double numero, int casas, Arredondado& resultado) {
   static constexpr std::uint64_t kPotencias[] = {1, 10, 100, 1000, 10000};
   if (!(std::fabs(numero) < 1e11) || casas < 0 || casas > 4) return false;
+  if (numero == 0) {  // the empty amounts of a record, and negative zero
+    resultado.negativo = false;
+    resultado.inteiro.assign(1, '0');
+    resultado.fracao.assign(static_cast<std::size_t>(casas), '0');
+    return true;
+  }
   const std::uint64_t divisor = kPotencias[casas];
   double escala = 1;
   for (int c = 0; c <= casas; ++c, escala *= 10) {
