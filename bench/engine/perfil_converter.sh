@@ -21,9 +21,9 @@ rm -rf "$programa" && cp -r "$trabalho/programa" "$programa" && rm -f "$programa
 if [ "$tipo" = fixo ]; then opcoes=(--tipo simples); else opcoes=(--tipo separador --separador ";"); fi
 TRELMO_PASTA="$programa" valgrind --tool=callgrind --callgrind-out-file="$trabalho/callgrind.$tipo" \
   "$build/src/cli/trelmo-cli" converter "${opcoes[@]}" --parametrizacao Bench --arquivo "$entrada" > /dev/null 2> "$trabalho/callgrind.log"
-grep "refs" "$trabalho/callgrind.log" | awk -v n="$n" '{ gsub(",", "", $4); printf "Instru\303\247\303\265es por registro: %.0f\n", $4 / n }'
+grep "refs" "$trabalho/callgrind.log" | awk -v n="$n" '{ gsub(",", "", $4); printf "Instruções por registro: %.0f\n", $4 / n }'
 for modo in yes no; do
-  [ "$modo" = yes ] && echo "-- inclusivas" || echo "-- pr\303\263prias"
+  if [ "$modo" = yes ]; then echo "-- inclusivas"; else echo "-- próprias"; fi
   callgrind_annotate --inclusive=$modo "$trabalho/callgrind.$tipo" 2> /dev/null | grep -E "^ *[0-9,]+ \(" | sed -n 2,26p |
     awk -v n="$n" '{ x = $1; gsub(",", "", x); $1 = ""; $2 = ""; printf "%8.0f  %s\n", x / n, substr($0, 3, 110) }'
 done
