@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "input/bytes_le.h"
+
 namespace trelmo::xls {
 
 namespace {
@@ -20,17 +22,6 @@ constexpr std::uint8_t kTipoRaiz = 5;
 
 [[noreturn]] void Danificado(const char* detalhe) {
   throw std::runtime_error(std::string("Arquivo composto danificado: ") + detalhe);
-}
-
-std::uint16_t Le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint64_t Le64(const std::uint8_t* p) {
-  return static_cast<std::uint64_t>(Le32(p)) | (static_cast<std::uint64_t>(Le32(p + 4)) << 32);
 }
 
 }  // namespace
@@ -77,32 +68,32 @@ void ArquivoComposto::LeCabecalho() {
   cabecalho_.resize(kTamanhoCabecalho);
   origem_.Le(0, cabecalho_.data(), kTamanhoCabecalho);
   if (!TemAssinaturaComposto(cabecalho_)) Danificado("assinatura inválida");
-  versaoPrincipal_ = Le16(&cabecalho_[26]);
-  const unsigned deslocamento = Le16(&cabecalho_[30]);
-  const unsigned deslocamentoMini = Le16(&cabecalho_[32]);
+  versaoPrincipal_ = LeU16(&cabecalho_[26]);
+  const unsigned deslocamento = LeU16(&cabecalho_[30]);
+  const unsigned deslocamentoMini = LeU16(&cabecalho_[32]);
   if (deslocamento != 9 && deslocamento != 12) Danificado("tamanho de setor inválido");
   if (deslocamentoMini != 6) Danificado("tamanho de minissetor inválido");
   tamanhoSetor_ = 1u << deslocamento;
   tamanhoMiniSetor_ = 1u << deslocamentoMini;
-  limiteMini_ = Le32(&cabecalho_[56]);
+  limiteMini_ = LeU32(&cabecalho_[56]);
   if (origem_.Tamanho() < tamanhoSetor_) Danificado("cabeçalho incompleto");
 }
 
 void ArquivoComposto::LeFat() {
   const std::uint64_t setores = SetoresNoArquivo();
-  const std::uint32_t setoresFat = Le32(&cabecalho_[44]);
+  const std::uint32_t setoresFat = LeU32(&cabecalho_[44]);
   if (setoresFat == 0 || setoresFat > setores) Danificado("tabela de setores maior que o arquivo");
   std::vector<std::uint32_t> lista;
   lista.reserve(setoresFat);
   for (std::size_t i = 0; i < 109 && lista.size() < setoresFat; ++i) {
-    const std::uint32_t s = Le32(&cabecalho_[76 + 4 * i]);
+    const std::uint32_t s = LeU32(&cabecalho_[76 + 4 * i]);
     if (s == kLivre) break;
     lista.push_back(s);
   }
   // The rest of the list lives in the DIFAT chain, each of its sectors ending
   // with the index of the next one.
-  std::uint32_t difat = Le32(&cabecalho_[68]);
-  std::uint32_t setoresDifat = Le32(&cabecalho_[72]);
+  std::uint32_t difat = LeU32(&cabecalho_[68]);
+  std::uint32_t setoresDifat = LeU32(&cabecalho_[72]);
   const std::uint32_t porSetor = tamanhoSetor_ / 4;
   std::vector<std::uint8_t> buffer(tamanhoSetor_);
   std::vector<bool> vistos;
@@ -113,11 +104,11 @@ void ArquivoComposto::LeFat() {
     vistos[difat] = true;
     origem_.Le((static_cast<std::uint64_t>(difat) + 1) * tamanhoSetor_, buffer.data(), tamanhoSetor_);
     for (std::uint32_t i = 0; i + 1 < porSetor && lista.size() < setoresFat; ++i) {
-      const std::uint32_t s = Le32(&buffer[4 * i]);
+      const std::uint32_t s = LeU32(&buffer[4 * i]);
       if (s == kLivre) break;
       lista.push_back(s);
     }
-    difat = Le32(&buffer[4 * (porSetor - 1)]);
+    difat = LeU32(&buffer[4 * (porSetor - 1)]);
   }
   fat_ = LeTabela(lista);
 }
@@ -135,7 +126,7 @@ std::vector<std::uint32_t> ArquivoComposto::LeTabela(const std::vector<std::uint
         static_cast<std::size_t>(std::min<std::uint64_t>(tamanhoSetor_, origem_.Tamanho() - posicao));
     std::fill(buffer.begin(), buffer.end(), 0xFF);
     origem_.Le(posicao, buffer.data(), quantos);
-    for (std::uint32_t i = 0; i < porSetor; ++i) tabela.push_back(Le32(&buffer[4 * i]));
+    for (std::uint32_t i = 0; i < porSetor; ++i) tabela.push_back(LeU32(&buffer[4 * i]));
   }
   return tabela;
 }
@@ -198,7 +189,7 @@ BlocoBytes ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cade
 }
 
 void ArquivoComposto::LeDiretorio() {
-  const auto cadeia = Cadeia(fat_, Le32(&cabecalho_[48]), SetoresNoArquivo());
+  const auto cadeia = Cadeia(fat_, LeU32(&cabecalho_[48]), SetoresNoArquivo());
   if (cadeia.empty()) Danificado("diretório vazio");
   std::vector<std::uint8_t> setor(tamanhoSetor_);
   const std::size_t porSetor = tamanhoSetor_ / kTamanhoEntrada;
@@ -211,19 +202,19 @@ void ArquivoComposto::LeDiretorio() {
     for (std::size_t e = 0; e < porSetor; ++e) {
       const std::uint8_t* p = &setor[e * kTamanhoEntrada];
       Entrada entrada;
-      const unsigned bytesNome = std::min<unsigned>(Le16(p + 64), 64);
+      const unsigned bytesNome = std::min<unsigned>(LeU16(p + 64), 64);
       for (unsigned i = 0; i + 1 < bytesNome; i += 2) {
-        const char16_t c = static_cast<char16_t>(Le16(p + i));
+        const char16_t c = static_cast<char16_t>(LeU16(p + i));
         if (c == 0) break;
         entrada.nome.push_back(c);
       }
       entrada.tipo = p[66];
-      entrada.esquerda = Le32(p + 68);
-      entrada.direita = Le32(p + 72);
-      entrada.filho = Le32(p + 76);
-      entrada.inicio = Le32(p + 116);
+      entrada.esquerda = LeU32(p + 68);
+      entrada.direita = LeU32(p + 72);
+      entrada.filho = LeU32(p + 76);
+      entrada.inicio = LeU32(p + 116);
       // Version 3 files keep only the low 32 bits of a size; the high ones may be garbage.
-      entrada.tamanho = versaoPrincipal_ == 3 ? Le32(p + 120) : Le64(p + 120);
+      entrada.tamanho = versaoPrincipal_ == 3 ? LeU32(p + 120) : LeU64(p + 120);
       entradas_.push_back(std::move(entrada));
     }
   }
@@ -261,7 +252,7 @@ std::optional<BlocoBytes> ArquivoComposto::LeFluxo(const std::u16string& nome) {
     const Entrada& entrada = entradas_[indicesRaiz_[i]];
     if (entrada.tamanho < limiteMini_) {
       if (miniFat_.empty() && entrada.tamanho > 0) {
-        const auto setoresMiniFat = Cadeia(fat_, Le32(&cabecalho_[60]), SetoresNoArquivo());
+        const auto setoresMiniFat = Cadeia(fat_, LeU32(&cabecalho_[60]), SetoresNoArquivo());
         miniFat_ = LeTabela(setoresMiniFat);
       }
       if (entrada.tamanho == 0) return BlocoBytes{};

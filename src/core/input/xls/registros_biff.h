@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "input/bytes_le.h"
+
 namespace trelmo::xls {
 
 enum class IdRegistro : std::uint16_t {
@@ -91,13 +93,12 @@ inline std::optional<std::uint8_t> Byte(std::span<const std::uint8_t> dados, std
 
 inline std::optional<std::uint16_t> U16(std::span<const std::uint8_t> dados, std::size_t posicao) {
   if (posicao > dados.size() || dados.size() - posicao < 2) return std::nullopt;
-  return static_cast<std::uint16_t>(dados[posicao] | (dados[posicao + 1] << 8));
+  return LeU16(dados.data() + posicao);
 }
 
 inline std::optional<std::uint32_t> U32(std::span<const std::uint8_t> dados, std::size_t posicao) {
   if (posicao > dados.size() || dados.size() - posicao < 4) return std::nullopt;
-  return static_cast<std::uint32_t>(dados[posicao]) | (static_cast<std::uint32_t>(dados[posicao + 1]) << 8) |
-         (static_cast<std::uint32_t>(dados[posicao + 2]) << 16) | (static_cast<std::uint32_t>(dados[posicao + 3]) << 24);
+  return LeU32(dados.data() + posicao);
 }
 
 std::optional<double> Double(std::span<const std::uint8_t> dados, std::size_t posicao);

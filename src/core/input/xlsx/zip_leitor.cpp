@@ -9,6 +9,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "input/bytes_le.h"
+
 namespace trelmo::xlsx {
 
 namespace {
@@ -33,16 +35,6 @@ constexpr std::size_t kPedaco = 64 * 1024;
   Falha("O arquivo n\xE3o \xE9 um arquivo .xlsx v\xE1lido (arquivo ZIP ileg\xEDvel).");
 }
 
-std::uint16_t U16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t U32(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint64_t U64(const unsigned char* p) {
-  return static_cast<std::uint64_t>(U32(p)) | (static_cast<std::uint64_t>(U32(p + 4)) << 32);
-}
 
 class FonteArquivo final : public FonteBytes {
  public:
@@ -115,8 +107,8 @@ void AplicaExtraZip64(const unsigned char* extra, std::size_t tamanho, EntradaZi
                       bool originalCheio, bool compactadoCheio, bool posicaoCheia) {
   std::size_t pos = 0;
   while (pos + 4 <= tamanho) {
-    const std::uint16_t id = U16(extra + pos);
-    const std::uint16_t dados = U16(extra + pos + 2);
+    const std::uint16_t id = LeU16(extra + pos);
+    const std::uint16_t dados = LeU16(extra + pos + 2);
     pos += 4;
     if (dados > tamanho - pos) NaoEhZip();
     if (id == kExtraZip64) {
@@ -124,7 +116,7 @@ void AplicaExtraZip64(const unsigned char* extra, std::size_t tamanho, EntradaZi
       std::size_t resta = dados;
       auto proximo = [&](std::uint64_t& destino) {
         if (resta < 8) NaoEhZip();
-        destino = U64(campo);
+        destino = LeU64(campo);
         campo += 8;
         resta -= 8;
       };
@@ -163,8 +155,8 @@ void ZipLeitor::LeDiretorioCentral() {
   fonte_->Le(tamanho - janela, fim.data(), fim.size());
   std::optional<std::size_t> achado;
   for (std::size_t i = fim.size() - kTamanhoFimDiretorio + 1; i-- > 0;) {
-    if (U32(&fim[i]) == kAssinaturaFimDiretorio &&
-        i + kTamanhoFimDiretorio + U16(&fim[i + 20]) <= fim.size()) {
+    if (LeU32(&fim[i]) == kAssinaturaFimDiretorio &&
+        i + kTamanhoFimDiretorio + LeU16(&fim[i + 20]) <= fim.size()) {
       achado = i;
       break;
     }
@@ -173,27 +165,27 @@ void ZipLeitor::LeDiretorioCentral() {
   const unsigned char* eocd = &fim[*achado];
   const std::uint64_t posicaoEocd = tamanho - janela + *achado;
 
-  std::uint64_t quantidade = U16(eocd + 10);
-  std::uint64_t tamanhoDiretorio = U32(eocd + 12);
-  std::uint64_t inicioDiretorio = U32(eocd + 16);
+  std::uint64_t quantidade = LeU16(eocd + 10);
+  std::uint64_t tamanhoDiretorio = LeU32(eocd + 12);
+  std::uint64_t inicioDiretorio = LeU32(eocd + 16);
   std::uint64_t limiteDiretorio = posicaoEocd;
 
   if (quantidade == 0xFFFF || tamanhoDiretorio == 0xFFFFFFFF || inicioDiretorio == 0xFFFFFFFF) {
     if (posicaoEocd >= kTamanhoLocalizador64) {
       unsigned char localizador[kTamanhoLocalizador64];
       fonte_->Le(posicaoEocd - kTamanhoLocalizador64, localizador, sizeof localizador);
-      if (U32(localizador) == kAssinaturaLocalizador64) {
-        const std::uint64_t posicao64 = U64(localizador + 8);
+      if (LeU32(localizador) == kAssinaturaLocalizador64) {
+        const std::uint64_t posicao64 = LeU64(localizador + 8);
         if (posicao64 > posicaoEocd - kTamanhoLocalizador64 ||
             posicaoEocd - kTamanhoLocalizador64 - posicao64 < kTamanhoFimDiretorio64) {
           NaoEhZip();
         }
         unsigned char registro[kTamanhoFimDiretorio64];
         fonte_->Le(posicao64, registro, sizeof registro);
-        if (U32(registro) != kAssinaturaFimDiretorio64) NaoEhZip();
-        quantidade = U64(registro + 32);
-        tamanhoDiretorio = U64(registro + 40);
-        inicioDiretorio = U64(registro + 48);
+        if (LeU32(registro) != kAssinaturaFimDiretorio64) NaoEhZip();
+        quantidade = LeU64(registro + 32);
+        tamanhoDiretorio = LeU64(registro + 40);
+        inicioDiretorio = LeU64(registro + 48);
         limiteDiretorio = posicao64;
       }
     }
@@ -213,17 +205,17 @@ void ZipLeitor::LeDiretorioCentral() {
   for (std::uint64_t i = 0; i < quantidade; ++i) {
     if (diretorio.size() - pos < kTamanhoCentral) NaoEhZip();
     const unsigned char* r = &diretorio[pos];
-    if (U32(r) != kAssinaturaCentral) NaoEhZip();
+    if (LeU32(r) != kAssinaturaCentral) NaoEhZip();
     EntradaZip entrada;
-    entrada.flags = U16(r + 8);
-    entrada.metodo = U16(r + 10);
-    entrada.crc = U32(r + 16);
-    entrada.tamanhoCompactado = U32(r + 20);
-    entrada.tamanhoOriginal = U32(r + 24);
-    const std::size_t nome = U16(r + 28);
-    const std::size_t extra = U16(r + 30);
-    const std::size_t comentario = U16(r + 32);
-    entrada.posicaoCabecalho = U32(r + 42);
+    entrada.flags = LeU16(r + 8);
+    entrada.metodo = LeU16(r + 10);
+    entrada.crc = LeU32(r + 16);
+    entrada.tamanhoCompactado = LeU32(r + 20);
+    entrada.tamanhoOriginal = LeU32(r + 24);
+    const std::size_t nome = LeU16(r + 28);
+    const std::size_t extra = LeU16(r + 30);
+    const std::size_t comentario = LeU16(r + 32);
+    entrada.posicaoCabecalho = LeU32(r + 42);
     if (diretorio.size() - pos - kTamanhoCentral < nome + extra + comentario) NaoEhZip();
     entrada.nome.assign(reinterpret_cast<const char*>(r + kTamanhoCentral), nome);
     AplicaExtraZip64(r + kTamanhoCentral + nome, extra, entrada, entrada.tamanhoOriginal == 0xFFFFFFFF,
@@ -248,8 +240,8 @@ const EntradaZip* ZipLeitor::Procura(std::string_view nome) const {
 std::uint64_t ZipLeitor::InicioDosDados(const EntradaZip& entrada) const {
   unsigned char local[kTamanhoLocal];
   fonte_->Le(entrada.posicaoCabecalho, local, sizeof local);
-  if (U32(local) != kAssinaturaLocal) NaoEhZip();
-  const std::uint64_t inicio = entrada.posicaoCabecalho + kTamanhoLocal + U16(local + 26) + U16(local + 28);
+  if (LeU32(local) != kAssinaturaLocal) NaoEhZip();
+  const std::uint64_t inicio = entrada.posicaoCabecalho + kTamanhoLocal + LeU16(local + 26) + LeU16(local + 28);
   if (inicio > fonte_->Tamanho() || entrada.tamanhoCompactado > fonte_->Tamanho() - inicio) NaoEhZip();
   return inicio;
 }
