@@ -333,6 +333,49 @@ std::optional<double> LeFloat(std::string_view texto) {
   return LeReal(texto);
 }
 
+namespace {
+
+// The digits of a plain decimal text ("-0012,5"), when it is short enough to
+// be its own rounding: at most 15 significant digits and at most `casas`
+// decimals. False for any other text (blanks, exponent, more decimals).
+bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado) {
+  std::size_t pos = 0;
+  bool negativo = false;
+  if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-')) {
+    negativo = texto[pos] == '-';
+    ++pos;
+  }
+  std::string_view inteiro = LeDigitos(texto, pos);
+  std::string_view fracao;
+  if (pos < texto.size() && texto[pos] == kSeparadorDecimal) {
+    ++pos;
+    fracao = LeDigitos(texto, pos);
+  }
+  if (pos != texto.size() || (inteiro.empty() && fracao.empty())) return false;
+  if (casas < 0 || fracao.size() > static_cast<std::size_t>(casas)) return false;
+  inteiro.remove_prefix(std::min(inteiro.find_first_not_of('0'), inteiro.size()));
+  if (inteiro.size() + fracao.size() > 15) return false;
+  const bool fracaoZero = fracao.find_first_not_of('0') == std::string_view::npos;
+  resultado.negativo = negativo && !(inteiro.empty() && fracaoZero);
+  if (inteiro.empty()) {
+    resultado.inteiro.assign(1, '0');
+  } else {
+    resultado.inteiro.assign(inteiro);
+  }
+  resultado.fracao.assign(fracao);
+  resultado.fracao.append(static_cast<std::size_t>(casas) - fracao.size(), '0');
+  return true;
+}
+
+}  // namespace
+
+std::optional<Arredondado> ArredondaDecimal(std::string_view texto, int casas) {
+  Arredondado resultado;
+  if (ArredondaDigitos(texto, casas, resultado)) return resultado;
+  if (const auto numero = LeFloat(texto)) return Arredonda(*numero, casas);
+  return std::nullopt;
+}
+
 std::string FormataContagem(double numero) {
   if (!std::isfinite(numero)) return NaoFinito(numero);
   const Arredondado a = Arredonda(numero, 0);

@@ -39,6 +39,11 @@ struct Arredondado {
   std::string fracao;   // exactly `casas` digits
 };
 Arredondado Arredonda(double numero, int casas);
+// The rounding of the number of a text that LeFloat reads, equal to
+// Arredonda(*LeFloat(texto), casas); nothing for a text LeFloat refuses. A
+// text with at most 15 significant digits and at most `casas` decimals keeps
+// its digits as they are written, without going through a double.
+std::optional<Arredondado> ArredondaDecimal(std::string_view texto, int casas);
 
 // Integer digits with thousands points, the number rounded half away from
 // zero to a whole number: 12345 -> "12.345" (pattern ",0").

@@ -132,3 +132,76 @@ TEST(FormataZerosInteiro, PrintsWholeNumbersAsFormataZerosDoes) {
 
 }  // namespace
 }  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+// Random texts around the plain decimal form: signs, leading zeros, empty
+// integer or decimal parts, long digit runs, and now and then a blank,
+// letter, exponent, point or second comma that LeFloat refuses.
+std::string TextoDecimalAleatorio(std::mt19937_64& gerador) {
+  const auto ate = [&](int maior) { return static_cast<int>(gerador() % static_cast<unsigned>(maior + 1)); };
+  std::string texto;
+  const int sinal = ate(4);
+  if (sinal == 1) texto += '-';
+  if (sinal == 2) texto += '+';
+  if (ate(3) == 0) texto.append(static_cast<std::size_t>(ate(4)), '0');
+  const int inteiros = ate(3) == 0 ? ate(2) : ate(17);
+  for (int d = 0; d < inteiros; ++d) texto += static_cast<char>('0' + (ate(2) == 0 ? 0 : ate(9)));
+  if (ate(2) != 0) {
+    texto += ',';
+    const int fracao = ate(3) == 0 ? ate(6) : ate(2);
+    for (int d = 0; d < fracao; ++d) texto += static_cast<char>('0' + (ate(4) == 0 ? 9 : ate(9)));
+  }
+  if (ate(15) == 0 && !texto.empty()) {
+    static constexpr char kEstranhos[] = {' ', 'A', 'e', '.', ',', '-', '\xA0'};
+    texto.insert(static_cast<std::size_t>(ate(static_cast<int>(texto.size()))), 1,
+                 kEstranhos[ate(static_cast<int>(sizeof kEstranhos) - 1)]);
+  }
+  if (ate(40) == 0) texto += "E" + std::to_string(ate(3));
+  return texto;
+}
+
+TEST(ArredondaDecimal, RoundsAsArredondaDoesOnTheNumberLeFloatReads) {
+  std::mt19937_64 gerador(1812);
+  for (int i = 0; i < 300000; ++i) {
+    const std::string texto = TextoDecimalAleatorio(gerador);
+    const auto numero = LeFloat(texto);
+    for (int casas = 0; casas <= 5; ++casas) {
+      const auto obtido = ArredondaDecimal(texto, casas);
+      ASSERT_EQ(obtido.has_value(), numero.has_value()) << "[" << texto << "]";
+      if (!numero) break;
+      const Arredondado esperado = Arredonda(*numero, casas);
+      ASSERT_EQ(obtido->inteiro, esperado.inteiro) << texto << " " << casas;
+      ASSERT_EQ(obtido->fracao, esperado.fracao) << texto << " " << casas;
+      ASSERT_EQ(obtido->negativo, esperado.negativo) << texto << " " << casas;
+    }
+  }
+}
+
+TEST(ArredondaDecimal, KeepsWrittenDigitsAndRefusesWhatLeFloatRefuses) {
+  struct Caso {
+    const char* texto;
+    bool negativo;
+    const char* inteiro;
+    const char* fracao;
+  };
+  const Caso casos[] = {
+      {"0012,5", false, "12", "50"},  {"-0,00", false, "0", "00"}, {",5", false, "0", "50"},
+      {"7,", false, "7", "00"},       {"+3,07", false, "3", "07"}, {"-1,005", true, "1", "01"},
+      {"123456789012345", false, "123456789012345", "00"},
+  };
+  for (const Caso& caso : casos) {
+    const auto obtido = ArredondaDecimal(caso.texto, 2);
+    ASSERT_TRUE(obtido.has_value()) << caso.texto;
+    EXPECT_EQ(obtido->negativo, caso.negativo) << caso.texto;
+    EXPECT_EQ(obtido->inteiro, caso.inteiro) << caso.texto;
+    EXPECT_EQ(obtido->fracao, caso.fracao) << caso.texto;
+  }
+  for (const char* recusado : {"", " 1", "1 ", "1.5", "1,2,3", "AB", ",", "-", "1E5"}) {
+    EXPECT_FALSE(ArredondaDecimal(recusado, 2).has_value()) << "[" << recusado << "]";
+  }
+}
+
+}  // namespace
+}  // namespace trelmo
