@@ -105,6 +105,9 @@ constexpr std::array<int, kCamposLayout> kSlots = SlotsDosCampos();
 
 const std::string kVazio;
 
+// Numbers are rounded to two decimals before the field takes its own.
+constexpr int kCasasLayout = 2;
+
 }  // namespace
 
 int LarguraNumero(const TabelaParametrizacao& tabela) {
@@ -145,9 +148,23 @@ long long LeInteiroLayout(std::string_view texto) {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor inteiro v\xE1lido.");
 }
 
+namespace {
+
+[[noreturn]] void FalhaNumeroLayout(std::string_view texto) {
+  throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
+}
+
+// The store text of a number field rounded as the field prints it.
+Arredondado ArredondaNumeroLayout(std::string_view texto) {
+  if (auto arredondado = ArredondaDecimal(texto, kCasasLayout)) return *std::move(arredondado);
+  FalhaNumeroLayout(texto);
+}
+
+}  // namespace
+
 double LeNumeroLayout(std::string_view texto) {
   if (const auto numero = LeFloat(texto)) return *numero;
-  throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
+  FalhaNumeroLayout(texto);
 }
 
 CamposLayoutPadrao::CamposLayoutPadrao(const TLayoutStringList& construtor) {
@@ -171,14 +188,17 @@ double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& ca
         construtor.SetFieldInteger(indice, LeInteiro(valor).value_or(0));
         break;
       case Preenche::Numero: {
-        const double numero = LeNumeroLayout(valor);
-        if (kSlots[i] == Slot("mvtmp_valor_merc")) valorMercadoria = numero;
-        construtor.SetFieldFloat(indice, numero);
+        // Printed from the text's own digits; the amount of the goods is
+        // also handed back as a number.
+        if (kSlots[i] == Slot("mvtmp_valor_merc")) valorMercadoria = LeNumeroLayout(valor);
+        construtor.SetFieldFloat(indice, ArredondaNumeroLayout(valor));
         break;
       }
-      case Preenche::NumeroOuZero:
-        construtor.SetFieldFloat(indice, LeFloat(valor).value_or(0.0));
+      case Preenche::NumeroOuZero: {
+        const auto arredondado = ArredondaDecimal(valor, kCasasLayout);
+        construtor.SetFieldFloat(indice, arredondado ? *arredondado : Arredonda(0.0, kCasasLayout));
         break;
+      }
     }
   }
   return valorMercadoria;

@@ -160,11 +160,14 @@ void TLayoutStringList::SetFieldInteger(int indice, long long numero) {
 }
 
 void TLayoutStringList::SetFieldFloat(int indice, double numero) {
+  if (CampoPorIndice(indice) != nullptr) SetFieldFloat(indice, Arredonda(numero, 2));
+}
+
+void TLayoutStringList::SetFieldFloat(int indice, const Arredondado& arredondado) {
   const CampoLayout* campo = CampoPorIndice(indice);
   if (campo == nullptr) return;
   // Sign, zeros up to the width, integer digits, the point when asked and
   // the decimals of the field (cut, or filled with zeros on the right).
-  const Arredondado arredondado = Arredonda(numero, 2);
   const auto decimais = static_cast<std::size_t>(std::max(campo->decimais, 0));
   const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
   const std::size_t corpo =

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/relogio.h"
+#include "text/numeros.h"
 
 namespace trelmo {
 
@@ -73,6 +74,9 @@ class TLayoutStringList {
   void SetFieldText(int indice, std::string_view texto);
   void SetFieldInteger(int indice, long long numero);
   void SetFieldFloat(int indice, double numero);
+  // A number already rounded to two decimals (Arredonda(numero, 2)), as
+  // SetFieldFloat prints it.
+  void SetFieldFloat(int indice, const Arredondado& arredondado);
 
   const std::vector<std::string>& Lines() const { return linhas_; }
   void Clear();
