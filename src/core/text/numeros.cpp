@@ -427,6 +427,11 @@ std::string FormataZeros(double numero, int largura) {
 
 std::string FormataGeral(double numero, char separador) {
   if (!std::isfinite(numero)) return NaoFinito(numero);
+  // Whole numbers below 1E15 (codes, CNPJ, CPF, CEP) are their own 15-digit
+  // reading and print as their plain digits; negative zero prints "0".
+  if (std::fabs(numero) < 1e15 && numero == std::trunc(numero)) {
+    return FormataZerosInteiro(static_cast<long long>(numero), 0);
+  }
   const Decimal15 decimal = Decompoe(numero);
   if (decimal.EhZero()) return "0";  // negative zero too
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -177,6 +178,22 @@ TEST(ArredondaDecimal, RoundsAsArredondaDoesOnTheNumberLeFloatReads) {
       ASSERT_EQ(obtido->negativo, esperado.negativo) << texto << " " << casas;
     }
   }
+}
+
+TEST(FormataGeralInteiro, PrintsWholeNumbersAsPrintfReadsThemTo15Digits) {
+  std::mt19937_64 gerador(1815);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t limite = std::uint64_t{1} << (gerador() % 50 + 1);
+    const std::uint64_t magnitude = std::min<std::uint64_t>(gerador() % limite, 999999999999999ULL);
+    const double numero = gerador() % 2 == 0 ? static_cast<double>(magnitude) : -static_cast<double>(magnitude);
+    char esperado[40];
+    std::snprintf(esperado, sizeof esperado, "%.15g", numero);
+    ASSERT_EQ(FormataGeral(numero), numero == 0 ? "0" : esperado) << esperado;
+  }
+  EXPECT_EQ(FormataGeral(-0.0), "0");
+  EXPECT_EQ(FormataGeral(999999999999999.0), "999999999999999");
+  EXPECT_EQ(FormataGeral(1e15), "1E15");
+  EXPECT_EQ(FormataGeral(-123456789012345.0), "-123456789012345");
 }
 
 TEST(ArredondaDecimal, KeepsWrittenDigitsAndRefusesWhatLeFloatRefuses) {
