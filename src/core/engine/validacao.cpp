@@ -255,7 +255,7 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
   } else if (contexto.saida == TipoSaida::LayoutPadrao) {
     // The XML documents take the value as it is.
     regra.AplicaFormato(valor, contexto.aviso);
-    if (const std::optional<double> numero = LeFloat(valor)) {
+    if (const std::optional<Arredondado> numero = ArredondaDecimal(valor, 2)) {
       valor = FormataDuasCasas(*numero);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);

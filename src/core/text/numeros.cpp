@@ -390,9 +390,19 @@ std::string FormataValor(double numero) {
 
 std::string FormataDuasCasas(double numero) {
   if (!std::isfinite(numero)) return NaoFinito(numero);
-  Arredondado a = Arredonda(numero, 2);
-  if (a.inteiro.size() < 2) a.inteiro.insert(0, 2 - a.inteiro.size(), '0');
-  return (a.negativo ? "-" : "") + a.inteiro + kSeparadorDecimal + a.fracao;
+  return FormataDuasCasas(Arredonda(numero, 2));
+}
+
+std::string FormataDuasCasas(const Arredondado& arredondado) {
+  const std::size_t zeros = arredondado.inteiro.size() < 2 ? 2 - arredondado.inteiro.size() : 0;
+  std::string texto;
+  texto.reserve(1 + zeros + arredondado.inteiro.size() + 1 + arredondado.fracao.size());
+  if (arredondado.negativo) texto += '-';
+  texto.append(zeros, '0');
+  texto += arredondado.inteiro;
+  texto += kSeparadorDecimal;
+  texto += arredondado.fracao;
+  return texto;
 }
 
 std::string FormataZerosInteiro(long long numero, int largura) {

@@ -53,6 +53,8 @@ std::string FormataValor(double numero);
 // At least two integer digits, exactly two decimals, no thousands points:
 // 5 -> "05,00", 1234.5 -> "1234,50", 0.256 -> "00,26" (pattern "00.00").
 std::string FormataDuasCasas(double numero);
+// The same for a number already rounded to two decimals (Arredonda(numero, 2)).
+std::string FormataDuasCasas(const Arredondado& arredondado);
 // Integer digits with at least `largura` digits (zero fill on the left), the
 // number rounded half away from zero: FormataZeros(7, 2) -> "07".
 //

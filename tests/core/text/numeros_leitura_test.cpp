@@ -176,6 +176,9 @@ TEST(ArredondaDecimal, RoundsAsArredondaDoesOnTheNumberLeFloatReads) {
       ASSERT_EQ(obtido->inteiro, esperado.inteiro) << texto << " " << casas;
       ASSERT_EQ(obtido->fracao, esperado.fracao) << texto << " " << casas;
       ASSERT_EQ(obtido->negativo, esperado.negativo) << texto << " " << casas;
+      if (casas == 2) {
+        ASSERT_EQ(FormataDuasCasas(*obtido), FormataDuasCasas(*numero)) << texto;
+      }
     }
   }
 }
