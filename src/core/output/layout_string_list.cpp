@@ -103,17 +103,24 @@ void TLayoutStringList::Clear() {
   linhas_.clear();
 }
 
-void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view valor) {
-  if (linhas_.empty()) return;
+char* TLayoutStringList::AreaDoCampo(const CampoLayout& campo) {
+  if (linhas_.empty()) return nullptr;
   std::string& linha = linhas_.back();
-  // The value, cut or filled with blanks to the field's width, replaces the
-  // field's characters; the line grows (with blanks before the field) when
-  // it does not reach them yet.
+  // The line grows (with blanks before the field) when it does not reach
+  // the field's characters yet.
   const auto inicio = static_cast<std::size_t>(campo.inicio - 1);
   const auto largura = static_cast<std::size_t>(std::max(campo.tamanho, 0));
   if (linha.size() < inicio + largura) linha.resize(inicio + largura, ' ');
+  return linha.data() + inicio;
+}
+
+void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view valor) {
+  // The value, cut or filled with blanks to the field's width, replaces the
+  // field's characters.
+  char* destino = AreaDoCampo(campo);
+  if (destino == nullptr) return;
+  const auto largura = static_cast<std::size_t>(std::max(campo.tamanho, 0));
   const std::size_t copiados = std::min(valor.size(), largura);
-  char* destino = linha.data() + inicio;
   if (copiados > 0) std::memcpy(destino, valor.data(), copiados);
   std::memset(destino + copiados, ' ', largura - copiados);
 }
@@ -166,22 +173,35 @@ void TLayoutStringList::SetFieldFloat(int indice, double numero) {
 void TLayoutStringList::SetFieldFloat(int indice, const Arredondado& arredondado) {
   const CampoLayout* campo = CampoPorIndice(indice);
   if (campo == nullptr) return;
+  char* destino = AreaDoCampo(*campo);
+  if (destino == nullptr) return;
   // Sign, zeros up to the width, integer digits, the point when asked and
-  // the decimals of the field (cut, or filled with zeros on the right).
+  // the decimals of the field (cut, or filled with zeros on the right),
+  // written straight into the field: what passes its width is cut, and
+  // blanks fill what the number leaves.
   const auto decimais = static_cast<std::size_t>(std::max(campo->decimais, 0));
   const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
   const std::size_t corpo =
       (arredondado.negativo ? 1 : 0) + arredondado.inteiro.size() + (campo->comPonto ? 1 : 0) + decimais;
-  std::string texto;
-  texto.reserve(std::max(corpo, largura));
-  if (arredondado.negativo) texto += '-';
-  if (corpo < largura) texto.append(largura - corpo, '0');
-  texto += arredondado.inteiro;
-  if (campo->comPonto) texto += '.';
+  std::size_t escritos = 0;
+  const auto repete = [&](std::size_t vezes, char c) {
+    const std::size_t n = std::min(vezes, largura - escritos);
+    std::memset(destino + escritos, c, n);
+    escritos += n;
+  };
+  const auto copia = [&](std::string_view pedaco) {
+    const std::size_t n = std::min(pedaco.size(), largura - escritos);
+    if (n > 0) std::memcpy(destino + escritos, pedaco.data(), n);
+    escritos += n;
+  };
+  if (arredondado.negativo) repete(1, '-');
+  if (corpo < largura) repete(largura - corpo, '0');
+  copia(arredondado.inteiro);
+  if (campo->comPonto) repete(1, '.');
   const std::size_t daFracao = std::min(arredondado.fracao.size(), decimais);
-  texto.append(arredondado.fracao, 0, daFracao);
-  texto.append(decimais - daFracao, '0');
-  PoeNoCampo(*campo, texto);
+  copia(std::string_view(arredondado.fracao).substr(0, daFracao));
+  repete(decimais - daFracao, '0');
+  repete(largura - escritos, ' ');
 }
 
 TLayoutStringList::RegistroErro LogErrosLayout(std::filesystem::path pastaPrograma, std::string computador,

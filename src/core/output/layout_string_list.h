@@ -87,6 +87,9 @@ class TLayoutStringList {
     const TLayoutDef& definicao = definicoes_[static_cast<std::size_t>(atual_)];
     return indice < definicao.FieldCount() ? &definicao.Campo(indice) : nullptr;
   }
+  // The first character of the field in the last line, which grows to hold
+  // it; nullptr without a line.
+  char* AreaDoCampo(const CampoLayout& campo);
   void PoeNoCampo(const CampoLayout& campo, std::string_view valor);
 
   RegistroErro registroErro_;

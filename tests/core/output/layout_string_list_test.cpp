@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
 #include "support/pasta_temporaria.h"
+#include "text/numeros.h"
 
 namespace trelmo {
 namespace {
@@ -176,6 +178,51 @@ TEST_F(LayoutStringListTest, FieldsSetByNumberMatchTheFillRules) {
       valor.resize(largura, ' ');
       if (esperado.size() < inicio + largura) esperado.resize(inicio + largura, ' ');
       esperado.replace(inicio, largura, valor);
+    }
+    ASSERT_EQ(lista_.Lines().back(), esperado) << "rodada " << rodada;
+  }
+}
+
+
+// The printed number as one text (sign, zeros up to the width, integer
+// digits, point, the field's decimals), then cut or blank-filled to the width.
+std::string NumeroNoCampo(double numero, int largura, int decimais, bool comPonto) {
+  const Arredondado a = Arredonda(numero, 2);
+  std::string fracao = a.fracao.substr(0, static_cast<std::size_t>(decimais));
+  fracao.resize(static_cast<std::size_t>(decimais), '0');
+  const std::string corpo = a.inteiro + (comPonto ? "." : "") + fracao;
+  const std::size_t tamanhoSinal = a.negativo ? 1 : 0;
+  std::string texto = a.negativo ? "-" : "";
+  const auto l = static_cast<std::size_t>(largura);
+  if (tamanhoSinal + corpo.size() < l) texto.append(l - tamanhoSinal - corpo.size(), '0');
+  texto += corpo;
+  texto.resize(l, ' ');
+  return texto;
+}
+
+TEST_F(LayoutStringListTest, NumbersLongerOrShorterThanTheirFieldAreCutOrFilled) {
+  std::mt19937_64 gerador(1820);
+  struct Definicao {
+    int largura;
+    int decimais;
+    bool comPonto;
+  };
+  std::vector<Definicao> definicoes;
+  for (int i = 0; i < 30; ++i) {
+    definicoes.push_back({static_cast<int>(gerador() % 18), static_cast<int>(gerador() % 5), gerador() % 2 == 0});
+    lista_.AddNumberField("N" + std::to_string(i), definicoes.back().largura, definicoes.back().decimais,
+                          definicoes.back().comPonto);
+  }
+  for (int rodada = 0; rodada < 3000; ++rodada) {
+    lista_.Clear();
+    lista_.NewLine();
+    std::string esperado;
+    for (std::size_t i = 0; i < definicoes.size(); ++i) {
+      const double escala = std::pow(10.0, static_cast<double>(gerador() % 16)) / 1000.0;
+      double numero = static_cast<double>(gerador() % 1000000) * escala;
+      if (gerador() % 3 == 0) numero = -numero;
+      lista_.SetFieldFloat(static_cast<int>(i), numero);
+      esperado += NumeroNoCampo(numero, definicoes[i].largura, definicoes[i].decimais, definicoes[i].comPonto);
     }
     ASSERT_EQ(lista_.Lines().back(), esperado) << "rodada " << rodada;
   }
