@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,27 @@ TEST(TrimTest, RemoveBytesAte32DasDuasPontas) {
           {"euro 0x80 fica", "\x80", "\x80"},
       },
       [](const std::string& t) { return Trim(t); });
+}
+
+TEST(TrimTest, RecorteSemBrancosCutsEveryByteUpTo32OnLongRuns) {
+  // Long runs of blanks and controls next to bytes just above 32 and above
+  // 127, at every length and alignment.
+  static constexpr char kBytes[] = {' ', '\0', '\t', '\x1F', '\x20', '!', 'A', '\x7F', '\x80', '\xA0', '\xE1', '\xFF'};
+  std::mt19937 gerador(1821);
+  for (int i = 0; i < 100000; ++i) {
+    std::string texto;
+    const auto tamanho = gerador() % 40;
+    for (std::size_t j = 0; j < tamanho; ++j) {
+      texto += gerador() % 3 == 0 ? kBytes[gerador() % sizeof kBytes] : (gerador() % 2 == 0 ? ' ' : '\x01');
+    }
+    std::size_t inicio = 0;
+    std::size_t fim = texto.size();
+    while (inicio < fim && static_cast<unsigned char>(texto[inicio]) <= 32) ++inicio;
+    while (fim > inicio && static_cast<unsigned char>(texto[fim - 1]) <= 32) --fim;
+    const std::string_view recorte = RecorteSemBrancos(texto);
+    ASSERT_EQ(recorte, std::string_view(texto).substr(inicio, fim - inicio));
+    ASSERT_EQ(recorte.data(), texto.data() + inicio);
+  }
 }
 
 TEST(TrimTest, TrimDireitaSoMexeNaDireita) {
