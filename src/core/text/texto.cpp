@@ -1,8 +1,6 @@
 #include "text/texto.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 namespace trelmo {
 
@@ -56,26 +54,10 @@ constexpr std::array<char, 256> kTabelaMaiusculas = MontaTabelaMaiusculas();
 
 }  // namespace
 
-namespace {
-
-// True when the eight bytes are all blanks or control characters (at most
-// 32): adding 0x5F carries a byte into its top bit exactly when it is above
-// 32, and a byte of 0x80 or more has that bit already.
-bool OitoBrancosOuControles(const char* bytes) {
-  constexpr std::uint64_t kUns = 0x0101010101010101ULL;
-  std::uint64_t palavra;
-  std::memcpy(&palavra, bytes, sizeof palavra);
-  return ((((palavra & (kUns * 0x7F)) + kUns * 0x5F) | palavra) & (kUns * 0x80)) == 0;
-}
-
-}  // namespace
-
 std::string_view RecorteSemBrancos(std::string_view texto) {
   std::size_t inicio = 0;
   std::size_t fim = texto.size();
   while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
-  // Fixed-width fields often end in long runs of blanks: those go eight at a time.
-  while (fim - inicio >= 8 && OitoBrancosOuControles(texto.data() + fim - 8)) fim -= 8;
   while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
   return texto.substr(inicio, fim - inicio);
 }
