@@ -199,7 +199,13 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
   w.assign(pedacos[0]);
   w += kSeparadorDecimal;
   w += pedacos[1];
-  area.saida = FormataDuasCasas(LeReal(w).value_or(0.0));
+  // A plain number keeps its written digits; LeReal reads the rest (blanks
+  // at the ends, an exponent).
+  if (const std::optional<Arredondado> arredondado = ArredondaDecimal(w, 2)) {
+    area.saida = FormataDuasCasas(*arredondado);
+  } else {
+    area.saida = FormataDuasCasas(LeReal(w).value_or(0.0));
+  }
   return true;
 }
 
