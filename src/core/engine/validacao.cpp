@@ -1,6 +1,7 @@
 #include "engine/validacao.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -109,22 +110,46 @@ void AnexaNumeros(std::string& destino, std::string_view texto) {
   }
 }
 
-std::string DoisDigitos(int numero) { return FormataZerosInteiro(numero, 2); }
-
-// "YYYY-MM-DD" for the XML documents, "DDMMYY" for the standard layout.
-std::string DataParaSaida(const Data& data, TipoSaida saida) {
-  if (saida == TipoSaida::XmlOutrosDocs) {
-    return FormataZerosInteiro(data.ano, 4) + "-" + DoisDigitos(data.mes) + "-" + DoisDigitos(data.dia);
+// Appends the number with zeros in front up to `largura` digits.
+void AnexaComZeros(std::string& destino, int numero, int largura) {
+  if (numero < 0) {
+    destino += FormataZerosInteiro(numero, largura);
+    return;
   }
-  return DoisDigitos(data.dia) + DoisDigitos(data.mes) + DoisDigitos(data.ano % 100);
+  char digitos[16];
+  const auto tamanho = static_cast<int>(std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos);
+  if (tamanho < largura) destino.append(static_cast<std::size_t>(largura - tamanho), '0');
+  destino.append(digitos, static_cast<std::size_t>(tamanho));
 }
 
-// "HH:MM:SS" for the XML documents, "HHNN" for the standard layout.
-std::string HoraParaSaida(const Hora& hora, TipoSaida saida) {
+// Writes over `destino` "YYYY-MM-DD" for the XML documents, "DDMMYY" for the
+// standard layout.
+void DataParaSaida(std::string& destino, const Data& data, TipoSaida saida) {
+  destino.clear();
   if (saida == TipoSaida::XmlOutrosDocs) {
-    return DoisDigitos(hora.hora) + ":" + DoisDigitos(hora.minuto) + ":" + DoisDigitos(hora.segundo);
+    AnexaComZeros(destino, data.ano, 4);
+    destino += '-';
+    AnexaComZeros(destino, data.mes, 2);
+    destino += '-';
+    AnexaComZeros(destino, data.dia, 2);
+    return;
   }
-  return DoisDigitos(hora.hora) + DoisDigitos(hora.minuto);
+  AnexaComZeros(destino, data.dia, 2);
+  AnexaComZeros(destino, data.mes, 2);
+  AnexaComZeros(destino, data.ano % 100, 2);
+}
+
+// Writes over `destino` "HH:MM:SS" for the XML documents, "HHNN" for the
+// standard layout.
+void HoraParaSaida(std::string& destino, const Hora& hora, TipoSaida saida) {
+  destino.clear();
+  AnexaComZeros(destino, hora.hora, 2);
+  if (saida == TipoSaida::XmlOutrosDocs) destino += ':';
+  AnexaComZeros(destino, hora.minuto, 2);
+  if (saida == TipoSaida::XmlOutrosDocs) {
+    destino += ':';
+    AnexaComZeros(destino, hora.segundo, 2);
+  }
 }
 
 }  // namespace
@@ -215,7 +240,7 @@ void ValidaData(std::string_view recebido, std::string& textoErro, int numeroReg
     const std::optional<Data> data = LeData(valor, contexto.anoAtual);
     if (data && *data >= kMenorDataAceita) {
       if (regra.Campo().Slot() == kSlotDataEmissao) registro.DefineDataEmissaoAtual(*data);
-      valor = DataParaSaida(*data, contexto.saida);
+      DataParaSaida(valor, *data, contexto.saida);
       const std::optional<Data>& emissao = registro.DataEmissaoAtual();
       if (regra.Campo().Slot() == kSlotDataEmbarque && emissao && *emissao > *data) {
         problemas.AdicionaComValores(kMensagemEmbarqueAntesDaEmissao, valor);
@@ -237,7 +262,7 @@ void ValidaHora(std::string_view recebido, std::string& textoErro, int numeroReg
   } else {
     regra.AplicaFormato(valor, contexto.aviso);
     if (const std::optional<Hora> hora = LeHora(valor)) {
-      valor = HoraParaSaida(*hora, contexto.saida);
+      HoraParaSaida(valor, *hora, contexto.saida);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
