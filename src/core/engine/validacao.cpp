@@ -186,7 +186,11 @@ void ValidaTexto(std::string_view recebido, std::string& textoErro, int numeroRe
     // Longer texts are cut to the size of the type without a problem.
     const auto tamanho = static_cast<std::size_t>(regra.TamanhoTexto());
     const std::string_view semBrancos = RecorteSemBrancos(valor);
-    if (semBrancos.size() > tamanho) valor = Trim(semBrancos.substr(0, tamanho));
+    if (semBrancos.size() > tamanho) {
+      valor.erase(0, static_cast<std::size_t>(semBrancos.data() - valor.data()));
+      valor.resize(tamanho);
+      TrimNoLugar(valor);
+    }
 
     const ProblemaTexto problema = AplicaRegrasTexto(regra.Campo(), valor, contexto.saida, registro.RamoAtual());
     if (problema != ProblemaTexto::Nenhum) problemas.AdicionaComValores(MensagemDe(problema), valor);

@@ -231,7 +231,7 @@ void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) con
   if (Vazio()) return;
   if (regra_ == RegraFormato::Texto) {
     if (formato_ == "S") valor = RemoveChrEspeciais(valor);
-    valor = Trim(valor);
+    TrimNoLugar(valor);
     return;
   }
 

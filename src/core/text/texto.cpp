@@ -64,6 +64,13 @@ std::string_view RecorteSemBrancos(std::string_view texto) {
 
 std::string Trim(std::string_view texto) { return std::string(RecorteSemBrancos(texto)); }
 
+void TrimNoLugar(std::string& texto) {
+  const std::string_view recorte = RecorteSemBrancos(texto);
+  const auto inicio = static_cast<std::size_t>(recorte.data() - texto.data());
+  texto.resize(inicio + recorte.size());
+  texto.erase(0, inicio);
+}
+
 std::string TrimDireita(std::string_view texto) {
   std::size_t fim = texto.size();
   while (fim > 0 && EhBrancoOuControle(texto[fim - 1])) --fim;

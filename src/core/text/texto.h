@@ -8,6 +8,8 @@ namespace trelmo {
 
 // Removes every byte of code 32 or less from both ends.
 std::string Trim(std::string_view texto);
+// The same on the text itself, keeping its storage.
+void TrimNoLugar(std::string& texto);
 // The same part of the text, without a copy.
 std::string_view RecorteSemBrancos(std::string_view texto);
 // Removes every byte of code 32 or less from the right end.

@@ -44,7 +44,7 @@ TEST(TrimTest, RemoveBytesAte32DasDuasPontas) {
       [](const std::string& t) { return Trim(t); });
 }
 
-TEST(TrimTest, RecorteSemBrancosCutsEveryByteUpTo32OnLongRuns) {
+TEST(TrimTest, RecorteSemBrancosAndTrimNoLugarCutEveryByteUpTo32) {
   // Long runs of blanks and controls next to bytes just above 32 and above
   // 127, at every length and alignment.
   static constexpr char kBytes[] = {' ', '\0', '\t', '\x1F', '\x20', '!', 'A', '\x7F', '\x80', '\xA0', '\xE1', '\xFF'};
@@ -62,6 +62,9 @@ TEST(TrimTest, RecorteSemBrancosCutsEveryByteUpTo32OnLongRuns) {
     const std::string_view recorte = RecorteSemBrancos(texto);
     ASSERT_EQ(recorte, std::string_view(texto).substr(inicio, fim - inicio));
     ASSERT_EQ(recorte.data(), texto.data() + inicio);
+    std::string noLugar = texto;
+    TrimNoLugar(noLugar);
+    ASSERT_EQ(noLugar, Trim(texto));
   }
 }
 
