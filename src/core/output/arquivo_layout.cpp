@@ -39,7 +39,8 @@ ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pa
     std::filesystem::remove(caminho_);
     throw FalhaGravacao(caminho_);
   }
-  std::setvbuf(arquivo_, nullptr, _IOFBF, kTamanhoBuffer);
+  buffer_ = std::make_unique<char[]>(kTamanhoBuffer);
+  std::setvbuf(arquivo_, buffer_.get(), _IOFBF, kTamanhoBuffer);
 }
 
 ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {
