@@ -39,8 +39,7 @@ ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pa
     std::filesystem::remove(caminho_);
     throw FalhaGravacao(caminho_);
   }
-  buffer_ = std::make_unique<char[]>(kTamanhoBuffer);
-  std::setvbuf(arquivo_, buffer_.get(), _IOFBF, kTamanhoBuffer);
+  std::setvbuf(arquivo_, nullptr, _IOFBF, kTamanhoBuffer);
 }
 
 ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,9 +43,6 @@ class ArquivoLayoutTemporario {
   void Fecha();
 
   std::filesystem::path caminho_;
-  // The file's write buffer: the C library takes the size of a buffer it
-  // allocates itself from the disk's block (4 KiB), so it is given one.
-  std::unique_ptr<char[]> buffer_;
   std::FILE* arquivo_ = nullptr;
   long long linhas_ = 0;
   bool concluido_ = false;
