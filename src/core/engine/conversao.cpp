@@ -50,8 +50,11 @@ class Execucao {
   void DefineTemporario(ArquivoLayoutTemporario* temporario) { temporario_ = temporario; }
 
  private:
-  // Hands the record to the writer, reports progress and asks whether to stop.
+  // Hands the record to the writer, reports progress; false when the run is
+  // interrupted.
   bool Conclui(const std::string& textoErro);
+  // Asks the observer whether to stop and remembers a yes in the result.
+  bool Interrompida();
   void GeraLinhaLayout(const std::string& textoErro);
   void GeraXmlOutros(const std::string& textoErro);
   // A record with problems: ignored without a usable document number, else listed.
@@ -80,7 +83,12 @@ bool Execucao::Conclui(const std::string& textoErro) {
     GeraLinhaLayout(textoErro);
   }
   observador_.Progresso(resultado_.contadores.lidos);
-  return !observador_.Interromper();
+  return !Interrompida();
+}
+
+bool Execucao::Interrompida() {
+  if (observador_.Interromper()) resultado_.interrompida = true;
+  return resultado_.interrompida;
 }
 
 void Execucao::AdicionaAListaErros(const std::string& item) {
@@ -150,12 +158,8 @@ void Execucao::ProcessaArquivoSimples() {
         if (regraAtual == nullptr) throw;
         throw std::runtime_error(MensagemFalhaFixo(n, regraAtual->Linha(), linha, falha.what()));
       }
-      if (!Conclui(textoErro_)) {
-        resultado_.interrompida = true;
-        break;
-      }
-    } else if (observador_.Interromper()) {
-      resultado_.interrompida = true;
+      if (!Conclui(textoErro_)) break;
+    } else if (Interrompida()) {
       break;
     }
   }
@@ -175,12 +179,8 @@ void Execucao::ProcessaArquivoHeaderDetalhe() {
     if (numero >= inicio) {
       ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
                      [&](const RegraCampo& regra) { return ValorBrutoHeaderDetalhe(regra, header, detalhe); });
-      if (!Conclui(textoErro_)) {
-        resultado_.interrompida = true;
-        break;
-      }
-    } else if (observador_.Interromper()) {
-      resultado_.interrompida = true;
+      if (!Conclui(textoErro_)) break;
+    } else if (Interrompida()) {
       break;
     }
   }
@@ -201,10 +201,7 @@ void Execucao::ProcessaArquivoPlanilha() {
     ExtraiRegistro(regras_, r, textoErro_, registro_, contexto_, [&](const RegraCampo& regra) {
       return ValorBrutoPlanilha(regra, [&]() { return celula(regra); });
     });
-    if (!Conclui(textoErro_)) {
-      resultado_.interrompida = true;
-      break;
-    }
+    if (!Conclui(textoErro_)) break;
   }
 }
 
@@ -232,10 +229,7 @@ void Execucao::ProcessaArquivoCSV() {
     Split(separador, linha, pecas);
     ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
                    [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); });
-    if (!Conclui(textoErro_)) {
-      resultado_.interrompida = true;
-      break;
-    }
+    if (!Conclui(textoErro_)) break;
   }
 }
 

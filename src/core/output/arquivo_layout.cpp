@@ -11,8 +11,6 @@
 namespace trelmo {
 namespace {
 
-constexpr std::size_t kTamanhoBuffer = 1 << 20;
-
 std::runtime_error FalhaGravacao(const std::filesystem::path& arquivo) {
   return std::runtime_error("Erro ao gravar o arquivo \"" + arquivo.string() + "\".");
 }
@@ -39,7 +37,6 @@ ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pa
     std::filesystem::remove(caminho_);
     throw FalhaGravacao(caminho_);
   }
-  std::setvbuf(arquivo_, nullptr, _IOFBF, kTamanhoBuffer);
 }
 
 ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {
