@@ -18,6 +18,14 @@
 namespace trelmo {
 namespace {
 
+// The validators' context of a run: its output, and notices to the observer.
+ContextoValidacao ContextoDe(TipoSaida saida, ObservadorConversao& observador) {
+  ContextoValidacao contexto;
+  contexto.saida = saida;
+  contexto.aviso = [&observador](const std::string& aviso) { observador.Aviso(aviso); };
+  return contexto;
+}
+
 // Everything one run moves: the compiled rows, the converted record, the
 // counters and the error list, and the writer of the chosen output.
 class Execucao {
@@ -29,13 +37,11 @@ class Execucao {
         conversor_(conversor),
         sequenciaXml_(sequenciaXml),
         resultado_(resultado),
-        regras_(CompilaRegras(descricao.tabela)),
+        extrator_(CompilaRegras(descricao.tabela), ContextoDe(descricao.saida, observador)),
         construtor_(LogErrosLayout(conversor.PastaPrograma(), NomeComputador())) {
-    contexto_.saida = descricao.saida;
-    contexto_.aviso = [this](const std::string& aviso) { observador_.Aviso(aviso); };
     if (descricao.saida == TipoSaida::LayoutPadrao) {
       DefineLayout(construtor_, LarguraNumero(descricao.tabela));
-      camposLayout_.emplace(construtor_);
+      linhaLayout_.emplace(construtor_);
     } else {
       caminhoTemplate_ = CaminhoTemplateXml(conversor.PastaPrograma());
     }
@@ -66,11 +72,10 @@ class Execucao {
   const Conversor& conversor_;
   int& sequenciaXml_;
   ResultadoConversao& resultado_;
-  std::vector<RegraCampo> regras_;
+  ExtratorRegistros extrator_;
   RegistroConvertido registro_;
-  ContextoValidacao contexto_;
   TLayoutStringList construtor_;
-  std::optional<CamposLayoutPadrao> camposLayout_;
+  std::optional<LinhaLayoutPadrao> linhaLayout_;
   ArquivoLayoutTemporario* temporario_ = nullptr;
   std::filesystem::path caminhoTemplate_;
   std::string textoErro_;
@@ -114,9 +119,8 @@ void Execucao::GeraLinhaLayout(const std::string& textoErro) {
     return;
   }
   ++contadores.validos;
-  construtor_.Clear();
-  contadores.totalCarga += AdicionaDados(construtor_, *camposLayout_, registro_);
-  temporario_->AdicionaLinha(construtor_.Lines().front());
+  contadores.totalCarga += linhaLayout_->AdicionaDados(registro_);
+  temporario_->AdicionaLinha(linhaLayout_->Texto());
 }
 
 void Execucao::GeraXmlOutros(const std::string& textoErro) {
@@ -152,7 +156,7 @@ void Execucao::ProcessaArquivoSimples() {
     if (numero >= inicio) {
       const int n = static_cast<int>(numero);
       try {
-        ExtraiRegistro(regras_, n, textoErro_, registro_, contexto_,
+        extrator_.Extrai(n, textoErro_, registro_,
                        [&linha](const RegraCampo& regra) { return ValorBrutoFixo(regra, linha); }, &regraAtual);
       } catch (const std::exception& falha) {
         if (regraAtual == nullptr) throw;
@@ -177,7 +181,7 @@ void Execucao::ProcessaArquivoHeaderDetalhe() {
     if (!leitor.Proxima(detalhe)) detalhe.clear();  // the file ends after the header
     if (numero > fim) break;
     if (numero >= inicio) {
-      ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
+      extrator_.Extrai(static_cast<int>(numero), textoErro_, registro_,
                      [&](const RegraCampo& regra) { return ValorBrutoHeaderDetalhe(regra, header, detalhe); });
       if (!Conclui(textoErro_)) break;
     } else if (Interrompida()) {
@@ -198,7 +202,7 @@ void Execucao::ProcessaArquivoPlanilha() {
       if (r < 1 || r > grade->Linhas() || coluna < 1 || coluna > grade->Colunas()) return {};
       return grade->TextoCelula(r - 1, coluna - 1);
     };
-    ExtraiRegistro(regras_, r, textoErro_, registro_, contexto_, [&](const RegraCampo& regra) {
+    extrator_.Extrai(r, textoErro_, registro_, [&](const RegraCampo& regra) {
       return ValorBrutoPlanilha(regra, [&]() { return celula(regra); });
     });
     if (!Conclui(textoErro_)) break;
@@ -227,7 +231,7 @@ void Execucao::ProcessaArquivoCSV() {
     const long long numero = leitor.Numero();
     if (numero < inicio) continue;
     Split(separador, linha, pecas);
-    ExtraiRegistro(regras_, static_cast<int>(numero), textoErro_, registro_, contexto_,
+    extrator_.Extrai(static_cast<int>(numero), textoErro_, registro_,
                    [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); });
     if (!Conclui(textoErro_)) break;
   }

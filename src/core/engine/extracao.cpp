@@ -36,6 +36,14 @@ std::vector<RegraCampo> CompilaRegras(const TabelaParametrizacao& tabela) {
   return regras;
 }
 
+ExtratorRegistros::ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto)
+    : regras_(std::move(regras)), contexto_(std::move(contexto)), memoria_(regras_) {
+  contexto_.aviso = [this, destino = std::move(contexto_.aviso)](const std::string& aviso) {
+    ++avisos_;
+    if (destino) destino(aviso);
+  };
+}
+
 bool TipoInteiro(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Inteiro; }
 
 bool TipoTexto(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Texto; }

@@ -4,12 +4,14 @@
 // worksheet row or the pieces of a delimited line) or from the row's fixed
 // value PADRAO, then validated into the converted record.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/contexto_validacao.h"
+#include "engine/memoria_validacao.h"
 #include "engine/regra_campo.h"
 #include "engine/registro_convertido.h"
 #include "engine/validacao.h"
@@ -64,22 +66,30 @@ std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula
 std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 
-// One record through every row: starts the record, validates each row's raw
-// value (given by `valorDe(rule)`) and updates the key values after each row.
-// `linhaAtual`, when given, points at the row being visited (for the message
-// of a failure).
-template <class ValorDe>
-void ExtraiRegistro(const std::vector<RegraCampo>& regras, int numeroRegistro, std::string& textoErro,
-                    RegistroConvertido& registro, const ContextoValidacao& contexto, ValorDe&& valorDe,
-                    const RegraCampo** linhaAtual = nullptr) {
-  registro.IniciaRegistro();
-  textoErro.clear();
-  for (const RegraCampo& regra : regras) {
-    if (linhaAtual != nullptr) *linhaAtual = &regra;
-    ValidaCampo(valorDe(regra), textoErro, numeroRegistro, regra, contexto, registro);
-    registro.AtualizaCamposChave(regra.Campo(), textoErro);
-  }
-}
+// The rows of a run applied to its records, one record at a time: each row's
+// raw value (given by `valorDe(rule)`) is validated into the converted
+// record, or its result taken from the memory of the row's last clean
+// result, and the key values are updated after each row.
+class ExtratorRegistros {
+ public:
+  ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto);
+  ExtratorRegistros(const ExtratorRegistros&) = delete;
+  ExtratorRegistros& operator=(const ExtratorRegistros&) = delete;
+
+  const std::vector<RegraCampo>& Regras() const { return regras_; }
+
+  // `linhaAtual`, when given, points at the row being visited (for the
+  // message of a failure).
+  template <class ValorDe>
+  void Extrai(int numeroRegistro, std::string& textoErro, RegistroConvertido& registro, ValorDe&& valorDe,
+              const RegraCampo** linhaAtual = nullptr);
+
+ private:
+  std::vector<RegraCampo> regras_;
+  ContextoValidacao contexto_;  // its notices are counted on their way
+  std::size_t avisos_ = 0;
+  MemoriaValidacao memoria_;
+};
 
 // The message of a failure inside a fixed-width record: "Linha " n ":"
 // " Campo: " DESCRICAO ", Coluna: " ... ", Texto: " the line " " failure.
@@ -87,6 +97,32 @@ std::string MensagemFalhaFixo(int numeroRegistro, const LinhaParametrizacao& lin
                               std::string_view falha);
 
 // --- template implementation ---
+
+template <class ValorDe>
+void ExtratorRegistros::Extrai(int numeroRegistro, std::string& textoErro, RegistroConvertido& registro,
+                               ValorDe&& valorDe, const RegraCampo** linhaAtual) {
+  registro.IniciaRegistro();
+  textoErro.clear();
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const RegraCampo& regra = regras_[i];
+    if (linhaAtual != nullptr) *linhaAtual = &regra;
+    const auto& valor = valorDe(regra);  // a view, or a text of its own kept alive here
+    const std::string_view recebido(valor);
+    const CampoRegistro campo = regra.Campo();
+    if (!memoria_.Reaproveita(i, recebido, campo, registro)) {
+      const std::size_t tamanhoErro = textoErro.size();
+      const std::size_t avisos = avisos_;
+      const std::optional<Data> emissao = registro.DataEmissaoAtual();
+      ValidaCampo(recebido, textoErro, numeroRegistro, regra, contexto_, registro);
+      if (textoErro.size() == tamanhoErro && avisos_ == avisos) {
+        memoria_.Lembra(i, recebido, emissao, campo, registro);
+      } else {
+        memoria_.Esquece(i);
+      }
+    }
+    registro.AtualizaCamposChave(campo, textoErro);
+  }
+}
 
 namespace detalhe_extracao {
 bool Definido(const std::optional<int>& numero);

@@ -45,6 +45,8 @@ class RegraCampo {
   std::string AplicaCondicao(std::string_view valor, std::string_view ramoAtual) const {
     return condicao_.Aplica(valor, ramoAtual);
   }
+  // The condition compares the document's ramo.
+  bool CondicaoLeRamo() const { return temCondicao_ && condicao_.LeRamo(); }
   void AplicaFormato(std::string& valor, const AvisoFormato& aviso) const { formato_.Aplica(valor, aviso); }
 
   // The n of a "Texto(n)" type. Throws std::runtime_error when the type text

@@ -82,6 +82,19 @@ bool PertenceALista(std::string_view lista, std::string_view valor) {
   return lista.find(std::string_view(maiusculo, valor.size())) != std::string_view::npos;
 }
 
+bool RegraTextoLeRamo(const CampoRegistro& campo) {
+  switch (RegraDoCampo(campo)) {
+    case RegraTexto::RestritoRamo52:
+    case RegraTexto::MercadoriaNova:
+    case RegraTexto::UF:
+    case RegraTexto::PcOrigem:
+    case RegraTexto::PcDestino:
+      return true;
+    default:
+      return false;
+  }
+}
+
 ProblemaTexto AplicaRegrasTexto(const CampoRegistro& campo, std::string& valor, TipoSaida saida,
                                 std::string_view ramoAtual) {
   const bool xml = saida == TipoSaida::XmlOutrosDocs;

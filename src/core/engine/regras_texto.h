@@ -45,6 +45,9 @@ enum class ProblemaTexto {
 // may depend on the output and the document's ramo; mvtmp_pc_origem of a
 // ramo 32 document in the standard layout becomes "VI" unchecked. Fields
 // without a rule give Nenhum.
+// The rule of `campo` depends on the document's ramo.
+bool RegraTextoLeRamo(const CampoRegistro& campo);
+
 ProblemaTexto AplicaRegrasTexto(const CampoRegistro& campo, std::string& valor, TipoSaida saida,
                                 std::string_view ramoAtual);
 

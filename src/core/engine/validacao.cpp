@@ -305,4 +305,23 @@ bool ValidaCampo(std::string_view recebido, std::string& textoErro, int numeroRe
   return true;
 }
 
+LeiturasValidacao LeiturasDaValidacao(const RegraCampo& regra) {
+  const CampoRegistro campo = regra.Campo();
+  LeiturasValidacao leituras;
+  // Every validator hands the value to the row's condition.
+  leituras.ramo = regra.CondicaoLeRamo();
+  switch (regra.Tipo()) {
+    case TipoCampo::Texto:
+      leituras.ramo = leituras.ramo || RegraTextoLeRamo(campo) || Contem(kCamposObrigatoriosRamo32, campo);
+      leituras.cpfMotorista = campo.Slot() == kSlotRgMotorista;
+      break;
+    case TipoCampo::Data:
+      leituras.dataEmissao = campo.Slot() == kSlotDataEmbarque;
+      leituras.defineDataEmissao = campo.Slot() == kSlotDataEmissao;
+      break;
+    default: break;
+  }
+  return leituras;
+}
+
 }  // namespace trelmo

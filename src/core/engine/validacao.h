@@ -61,4 +61,15 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
 bool ValidaCampo(std::string_view recebido, std::string& textoErro, int numeroRegistro, const RegraCampo& regra,
                  const ContextoValidacao& contexto, RegistroConvertido& registro);
 
+// What a row's validation reads of the record besides the value (the run's
+// context is fixed for a run) and what it writes besides the field's slot.
+struct LeiturasValidacao {
+  bool ramo = false;          // RamoAtual
+  bool cpfMotorista = false;  // whether CpfMotoristaAtual is empty
+  bool dataEmissao = false;   // DataEmissaoAtual
+  bool defineDataEmissao = false;  // writes DataEmissaoAtual
+};
+
+LeiturasValidacao LeiturasDaValidacao(const RegraCampo& regra);
+
 }  // namespace trelmo

@@ -7,10 +7,8 @@
 #include "text/texto.h"
 
 namespace trelmo {
-namespace {
 
-// How a field of the layout is filled from the record.
-enum class Preenche {
+enum class PreencheLayout : unsigned char {
   Identifica,       // always 33
   Brancos,          // filler
   Texto,            // the store text as it is
@@ -19,6 +17,10 @@ enum class Preenche {
   Numero,           // the store text read as a number
   NumeroOuZero,     // 0 unless the store text is a number
 };
+
+namespace {
+
+using Preenche = PreencheLayout;
 
 struct CampoPadrao {
   std::string_view nome;
@@ -167,45 +169,55 @@ double LeNumeroLayout(std::string_view texto) {
   FalhaNumeroLayout(texto);
 }
 
-CamposLayoutPadrao::CamposLayoutPadrao(const TLayoutStringList& construtor) {
-  for (std::size_t i = 0; i < kCampos.size(); ++i) indices_[i] = construtor.FieldIndex(kCampos[i].nome);
+LinhaLayoutPadrao::LinhaLayoutPadrao(const TLayoutStringList& construtor) {
+  // The line as the builder makes it with the fields the layout fills by
+  // itself, and the others blank; it spans every field.
+  TLayoutStringList modelo = construtor;
+  modelo.Clear();
+  modelo.NewLine();
+  for (std::size_t i = 0; i < kCampos.size(); ++i) {
+    const int indice = construtor.FieldIndex(kCampos[i].nome);
+    switch (kCampos[i].preenche) {
+      case Preenche::Identifica: modelo.SetFieldInteger(indice, 33); break;
+      case Preenche::Brancos: modelo.SetFieldText(indice, ""); break;
+      default:
+        modelo.SetFieldText(indice, "");
+        if (const CampoLayout* definido = construtor.CampoDefinido(indice)) {
+          campos_.push_back(
+              {*definido, static_cast<std::size_t>(definido->inicio - 1), kCampos[i].preenche, kSlots[i]});
+        }
+        break;
+    }
+  }
+  linha_ = modelo.Lines().front();
 }
 
-double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& campos,
-                     const RegistroConvertido& registro) {
-  construtor.NewLine();
+double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
+  static const Arredondado kZero = Arredonda(0.0, kCasasLayout);
   double valorMercadoria = 0.0;
-  for (std::size_t i = 0; i < kCampos.size(); ++i) {
-    const CampoPadrao& campo = kCampos[i];
-    const int indice = campos.Indice(i);
-    const std::string& valor = kSlots[i] == kSemSlot ? kVazio : registro.ValorDoSlot(kSlots[i]);
+  for (const CampoDoRegistro& campo : campos_) {
+    char* destino = linha_.data() + campo.posicao;
+    const std::string& valor = registro.ValorDoSlot(campo.slot);
     switch (campo.preenche) {
-      case Preenche::Identifica: construtor.SetFieldInteger(indice, 33); break;
-      case Preenche::Brancos: construtor.SetFieldText(indice, ""); break;
-      case Preenche::Texto: construtor.SetFieldText(indice, valor); break;
-      case Preenche::Inteiro: construtor.SetFieldInteger(indice, LeInteiroLayout(valor)); break;
-      case Preenche::InteiroOuZero:
-        construtor.SetFieldInteger(indice, LeInteiro(valor).value_or(0));
-        break;
-      case Preenche::Numero: {
+      case Preenche::Texto: PreencheTexto(campo.campo, destino, valor); break;
+      case Preenche::Inteiro: PreencheInteiro(campo.campo, destino, LeInteiroLayout(valor)); break;
+      case Preenche::InteiroOuZero: PreencheInteiro(campo.campo, destino, LeInteiro(valor).value_or(0)); break;
+      case Preenche::Numero:
         // Printed from the text's own digits; the amount of the goods is
         // also handed back as a number.
-        if (kSlots[i] == Slot("mvtmp_valor_merc")) valorMercadoria = LeNumeroLayout(valor);
-        construtor.SetFieldFloat(indice, ArredondaNumeroLayout(valor));
+        if (campo.slot == Slot("mvtmp_valor_merc")) valorMercadoria = LeNumeroLayout(valor);
+        PreencheDecimal(campo.campo, destino, ArredondaNumeroLayout(valor));
         break;
-      }
       case Preenche::NumeroOuZero: {
         const auto arredondado = ArredondaDecimal(valor, kCasasLayout);
-        construtor.SetFieldFloat(indice, arredondado ? *arredondado : Arredonda(0.0, kCasasLayout));
+        PreencheDecimal(campo.campo, destino, arredondado ? *arredondado : kZero);
         break;
       }
+      case Preenche::Identifica:
+      case Preenche::Brancos: break;  // written once in the line
     }
   }
   return valorMercadoria;
-}
-
-double AdicionaDados(TLayoutStringList& construtor, const RegistroConvertido& registro) {
-  return AdicionaDados(construtor, CamposLayoutPadrao(construtor), registro);
 }
 
 }  // namespace trelmo

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/registro_convertido.h"
 #include "output/layout_string_list.h"
@@ -24,25 +25,38 @@ void DefineLayout(TLayoutStringList& construtor, int larguraNumero);
 
 inline constexpr std::size_t kCamposLayout = 57;
 
-// The numbers of the 57 fields in the builder's current definition, found
-// once for the lines of a run.
-class CamposLayoutPadrao {
+// How a field of the standard layout is filled (defined with the layout).
+enum class PreencheLayout : unsigned char;
+
+// The standard-layout line of a run, filled record after record from the
+// builder's current definition (DefineLayout). The fields the layout fills
+// by itself (the identifier 33 and the fillers) are written once; each
+// record writes the fields that come from it with the builder's fill rules,
+// so the line is the one the builder makes with NewLine and the 57 fields.
+class LinhaLayoutPadrao {
  public:
-  explicit CamposLayoutPadrao(const TLayoutStringList& construtor);
-  int Indice(std::size_t campo) const { return indices_[campo]; }
+  explicit LinhaLayoutPadrao(const TLayoutStringList& construtor);
+
+  // Fills the fields from the record: texts as they are, integers and
+  // numbers read from the store texts (the optional ones 0 unless they hold
+  // one). Returns the number of mvtmp_valor_merc. Throws std::runtime_error
+  // when a field read as a plain integer or number does not hold one ("'AB'
+  // não é um valor inteiro válido.").
+  double AdicionaDados(const RegistroConvertido& registro);
+
+  const std::string& Texto() const { return linha_; }
 
  private:
-  std::array<int, kCamposLayout> indices_{};
-};
+  struct CampoDoRegistro {
+    CampoLayout campo;
+    std::size_t posicao;  // of its first character in the line, from 0
+    PreencheLayout preenche;
+    int slot;
+  };
 
-// Starts a new line in the builder and fills the 57 fields from the record.
-// Returns the number of mvtmp_valor_merc (0 when empty). Throws
-// std::runtime_error when a field read as a plain integer or number does not
-// hold one ("'AB' não é um valor inteiro válido.").
-double AdicionaDados(TLayoutStringList& construtor, const CamposLayoutPadrao& campos,
-                     const RegistroConvertido& registro);
-// The same, finding the fields first.
-double AdicionaDados(TLayoutStringList& construtor, const RegistroConvertido& registro);
+  std::vector<CampoDoRegistro> campos_;
+  std::string linha_;
+};
 
 // The plain conversions of the store texts that the layout relies on.
 long long LeInteiroLayout(std::string_view texto);

@@ -15,17 +15,61 @@ namespace trelmo {
 
 namespace {
 
-// Trims, then puts zeros in front up to `largura`; a longer text stays whole.
-// The zeros of a negative number go after its sign: "-0012".
-std::string ZerosAEsquerda(std::string_view texto, int largura) {
-  std::string resultado = Trim(texto);
-  const auto tamanho = static_cast<std::size_t>(std::max(largura, 0));
-  const std::size_t depoisDoSinal = !resultado.empty() && resultado.front() == '-' ? 1 : 0;
-  if (resultado.size() < tamanho) resultado.insert(depoisDoSinal, tamanho - resultado.size(), '0');
-  return resultado;
-}
+std::size_t Largura(const CampoLayout& campo) { return static_cast<std::size_t>(std::max(campo.tamanho, 0)); }
 
 }  // namespace
+
+void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view texto) {
+  const std::size_t largura = Largura(campo);
+  const std::size_t copiados = std::min(texto.size(), largura);
+  if (copiados > 0) std::memcpy(destino, texto.data(), copiados);
+  std::memset(destino + copiados, ' ', largura - copiados);
+}
+
+void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero) {
+  // The digits after the zeros that fill the width; the sign before them.
+  char digitos[24];
+  const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+  const std::string_view texto(digitos, static_cast<std::size_t>(fim - digitos));
+  const std::size_t largura = Largura(campo);
+  if (texto.size() >= largura) {
+    PreencheTexto(campo, destino, texto);
+    return;
+  }
+  const std::size_t sinal = numero < 0 ? 1 : 0;
+  const std::size_t zeros = largura - texto.size();
+  std::memcpy(destino, texto.data(), sinal);
+  std::memset(destino + sinal, '0', zeros);
+  std::memcpy(destino + sinal + zeros, texto.data() + sinal, texto.size() - sinal);
+}
+
+void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero) {
+  // Sign, zeros up to the width, integer digits, the point when asked and
+  // the decimals of the field (cut, or filled with zeros on the right):
+  // what passes the width is cut, and blanks fill what the number leaves.
+  const auto decimais = static_cast<std::size_t>(std::max(campo.decimais, 0));
+  const std::size_t largura = Largura(campo);
+  const std::size_t corpo = (numero.negativo ? 1 : 0) + numero.inteiro.size() + (campo.comPonto ? 1 : 0) + decimais;
+  std::size_t escritos = 0;
+  const auto repete = [&](std::size_t vezes, char c) {
+    const std::size_t n = std::min(vezes, largura - escritos);
+    std::memset(destino + escritos, c, n);
+    escritos += n;
+  };
+  const auto copia = [&](std::string_view pedaco) {
+    const std::size_t n = std::min(pedaco.size(), largura - escritos);
+    if (n > 0) std::memcpy(destino + escritos, pedaco.data(), n);
+    escritos += n;
+  };
+  if (numero.negativo) repete(1, '-');
+  if (corpo < largura) repete(largura - corpo, '0');
+  copia(numero.inteiro);
+  if (campo.comPonto) repete(1, '.');
+  const std::size_t daFracao = std::min(numero.fracao.size(), decimais);
+  copia(std::string_view(numero.fracao).substr(0, daFracao));
+  repete(decimais - daFracao, '0');
+  repete(largura - escritos, ' ');
+}
 
 void TLayoutDef::AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais,
                           bool comPonto) {
@@ -114,17 +158,6 @@ char* TLayoutStringList::AreaDoCampo(const CampoLayout& campo) {
   return linha.data() + inicio;
 }
 
-void TLayoutStringList::PoeNoCampo(const CampoLayout& campo, std::string_view valor) {
-  // The value, cut or filled with blanks to the field's width, replaces the
-  // field's characters.
-  char* destino = AreaDoCampo(campo);
-  if (destino == nullptr) return;
-  const auto largura = static_cast<std::size_t>(std::max(campo.tamanho, 0));
-  const std::size_t copiados = std::min(valor.size(), largura);
-  if (copiados > 0) std::memcpy(destino, valor.data(), copiados);
-  std::memset(destino + copiados, ' ', largura - copiados);
-}
-
 void TLayoutStringList::SetFieldText(std::string_view nome, std::string_view texto) {
   SetFieldText(FieldIndex(nome), texto);
 }
@@ -138,32 +171,13 @@ void TLayoutStringList::SetFieldFloat(std::string_view nome, double numero) {
 }
 
 void TLayoutStringList::SetFieldText(int indice, std::string_view texto) {
-  if (const CampoLayout* campo = CampoPorIndice(indice)) PoeNoCampo(*campo, texto);
+  const CampoLayout* campo = CampoPorIndice(indice);
+  if (char* destino = campo != nullptr ? AreaDoCampo(*campo) : nullptr) PreencheTexto(*campo, destino, texto);
 }
 
 void TLayoutStringList::SetFieldInteger(int indice, long long numero) {
   const CampoLayout* campo = CampoPorIndice(indice);
-  if (campo == nullptr) return;
-  // The digits, then zeros after the sign up to the width.
-  char digitos[24];
-  const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
-  const std::string_view texto(digitos, static_cast<std::size_t>(fim - digitos));
-  const std::size_t sinal = numero < 0 ? 1 : 0;
-  const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
-  if (texto.size() >= largura) {
-    PoeNoCampo(*campo, texto);
-    return;
-  }
-  char preenchido[64];
-  if (largura > sizeof preenchido) {
-    PoeNoCampo(*campo, ZerosAEsquerda(texto, campo->tamanho));
-    return;
-  }
-  const std::size_t zeros = largura - texto.size();
-  std::memcpy(preenchido, texto.data(), sinal);
-  std::memset(preenchido + sinal, '0', zeros);
-  std::memcpy(preenchido + sinal + zeros, texto.data() + sinal, texto.size() - sinal);
-  PoeNoCampo(*campo, std::string_view(preenchido, largura));
+  if (char* destino = campo != nullptr ? AreaDoCampo(*campo) : nullptr) PreencheInteiro(*campo, destino, numero);
 }
 
 void TLayoutStringList::SetFieldFloat(int indice, double numero) {
@@ -172,36 +186,7 @@ void TLayoutStringList::SetFieldFloat(int indice, double numero) {
 
 void TLayoutStringList::SetFieldFloat(int indice, const Arredondado& arredondado) {
   const CampoLayout* campo = CampoPorIndice(indice);
-  if (campo == nullptr) return;
-  char* destino = AreaDoCampo(*campo);
-  if (destino == nullptr) return;
-  // Sign, zeros up to the width, integer digits, the point when asked and
-  // the decimals of the field (cut, or filled with zeros on the right),
-  // written straight into the field: what passes its width is cut, and
-  // blanks fill what the number leaves.
-  const auto decimais = static_cast<std::size_t>(std::max(campo->decimais, 0));
-  const auto largura = static_cast<std::size_t>(std::max(campo->tamanho, 0));
-  const std::size_t corpo =
-      (arredondado.negativo ? 1 : 0) + arredondado.inteiro.size() + (campo->comPonto ? 1 : 0) + decimais;
-  std::size_t escritos = 0;
-  const auto repete = [&](std::size_t vezes, char c) {
-    const std::size_t n = std::min(vezes, largura - escritos);
-    std::memset(destino + escritos, c, n);
-    escritos += n;
-  };
-  const auto copia = [&](std::string_view pedaco) {
-    const std::size_t n = std::min(pedaco.size(), largura - escritos);
-    if (n > 0) std::memcpy(destino + escritos, pedaco.data(), n);
-    escritos += n;
-  };
-  if (arredondado.negativo) repete(1, '-');
-  if (corpo < largura) repete(largura - corpo, '0');
-  copia(arredondado.inteiro);
-  if (campo->comPonto) repete(1, '.');
-  const std::size_t daFracao = std::min(arredondado.fracao.size(), decimais);
-  copia(std::string_view(arredondado.fracao).substr(0, daFracao));
-  repete(decimais - daFracao, '0');
-  repete(largura - escritos, ' ');
+  if (char* destino = campo != nullptr ? AreaDoCampo(*campo) : nullptr) PreencheDecimal(*campo, destino, arredondado);
 }
 
 TLayoutStringList::RegistroErro LogErrosLayout(std::filesystem::path pastaPrograma, std::string computador,

@@ -30,6 +30,16 @@ struct CampoLayout {
   bool comPonto = false;  // decimal fields: "." between integer and decimal digits
 };
 
+// The fill rules, each writing exactly the field's `tamanho` characters at
+// `destino`. A text is cut or filled with blanks on the right. A number is
+// zero-filled on the left, after its sign ("-0012"), and cut on the right
+// when longer than the field. A decimal number (rounded to two decimals)
+// prints the field's decimals without a point unless `comPonto`, cutting or
+// filling its decimals with zeros.
+void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view texto);
+void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero);
+void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero);
+
 // One record definition: at most kMaximoCampos fields.
 class TLayoutDef {
  public:
@@ -62,6 +72,9 @@ class TLayoutStringList {
   void AddNumberField(std::string_view nome, int tamanho, int decimais, bool comPonto);
   int FieldIndex(std::string_view nome) const;
   int LayoutIndex() const { return atual_; }
+  // The field with 0-based number `indice` in the current definition;
+  // nullptr when there is none.
+  const CampoLayout* CampoDefinido(int indice) const { return CampoPorIndice(indice); }
 
   void NewLine();
   // Setting a field whose name is not defined, or without a line, changes nothing.
@@ -90,7 +103,6 @@ class TLayoutStringList {
   // The first character of the field in the last line, which grows to hold
   // it; nullptr without a line.
   char* AreaDoCampo(const CampoLayout& campo);
-  void PoeNoCampo(const CampoLayout& campo, std::string_view valor);
 
   RegistroErro registroErro_;
   std::vector<TLayoutDef> definicoes_;

@@ -195,6 +195,13 @@ std::string CondicaoCompilada::Aplica(std::string_view valorRecebido, std::strin
   return std::string(lido);
 }
 
+bool CondicaoCompilada::LeRamo() const {
+  for (const Linha& linha : linhas_) {
+    if (linha.operador == OperadorCondicao::Ramo || linha.operador == OperadorCondicao::ElseRamo) return true;
+  }
+  return false;
+}
+
 std::string AplicaCondicao(std::string_view valor, std::string_view condicao, std::string_view ramoAtual) {
   return CondicaoCompilada(condicao).Aplica(valor, ramoAtual);
 }

@@ -49,6 +49,10 @@ class CondicaoCompilada {
   // converted. Throws std::runtime_error for a malformed row it reaches.
   std::string Aplica(std::string_view valor, std::string_view ramoAtual) const;
 
+  // Some row compares the document's ramo (RAMO or ELSE-RAMO): the result
+  // may depend on it.
+  bool LeRamo() const;
+
  private:
   struct Linha {
     std::size_t numero = 0;            // from 1, for the failure texts

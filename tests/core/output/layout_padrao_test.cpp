@@ -133,9 +133,10 @@ std::string LinhaEsperada(int larguraNumero) {
 std::string Monta(const RegistroConvertido& registro, int largura, double* total = nullptr) {
   TLayoutStringList construtor(nullptr);
   DefineLayout(construtor, largura);
-  const double valor = AdicionaDados(construtor, registro);
+  LinhaLayoutPadrao linha(construtor);
+  const double valor = linha.AdicionaDados(registro);
   if (total != nullptr) *total = valor;
-  return construtor.Lines().front();
+  return linha.Texto();
 }
 
 TEST(LayoutPadrao, LinhaCompletaComNumeroDeSeisENoveDigitos) {
@@ -177,6 +178,27 @@ TEST(LayoutPadrao, ObservacaoLongaCortadaEmOitenta) {
   const std::string linha = Monta(Registro(valores), 6);
   EXPECT_EQ(linha.substr(327, 80), std::string(79, 'x') + "Y");
   EXPECT_EQ(linha.size(), 569u);
+}
+
+TEST(LayoutPadrao, LinhaReusadaNaoGuardaNadaDoRegistroAnterior) {
+  // A run fills one line record after record: a record with short and empty
+  // values after a full one, or after one that failed half-way, gives the
+  // line it gives alone.
+  std::vector<std::pair<std::string, std::string>> curto = {
+      {"mvtmp_serie", "1"},        {"mvtmp_numero", "7"},      {"mvtmp_tp_mercadoria", "1"},
+      {"mvtmp_valor_merc", "0,5"}, {"mvtmp_codcliente", "1"},  {"mvtmp_tipo_doc", "1"},
+      {"mvtmp_tipo_transp", "1"},  {"mvtmp_tipo_mov", "1"},    {"mvtmp_ramo", "21"},
+      {"mvtmp_obser", "a"}};
+  std::vector<std::pair<std::string, std::string>> quebrado = kCompleto;
+  quebrado.emplace_back("mvtmp_ramo", "AB");
+  TLayoutStringList construtor(nullptr);
+  DefineLayout(construtor, 9);
+  LinhaLayoutPadrao linha(construtor);
+  linha.AdicionaDados(Registro(kCompleto));
+  EXPECT_THROW(linha.AdicionaDados(Registro(quebrado)), std::runtime_error);
+  EXPECT_DOUBLE_EQ(linha.AdicionaDados(Registro(curto)), 0.5);
+  EXPECT_EQ(linha.Texto(), Monta(Registro(curto), 9));
+  EXPECT_EQ(linha.Texto().substr(327, 80), "a" + Brancos(79));
 }
 
 TEST(LayoutPadrao, ValoresQueNaoSaoNumerosEncerramAConversao) {
