@@ -114,11 +114,7 @@ void ExtratorRegistros::Extrai(int numeroRegistro, std::string& textoErro, Regis
       const std::size_t avisos = avisos_;
       const std::optional<Data> emissao = registro.DataEmissaoAtual();
       ValidaCampo(recebido, textoErro, numeroRegistro, regra, contexto_, registro);
-      if (textoErro.size() == tamanhoErro && avisos_ == avisos) {
-        memoria_.Lembra(i, recebido, emissao, campo, registro);
-      } else {
-        memoria_.Esquece(i);
-      }
+      if (textoErro.size() == tamanhoErro && avisos_ == avisos) memoria_.Lembra(i, recebido, emissao, campo, registro);
     }
     registro.AtualizaCamposChave(campo, textoErro);
   }

@@ -1,31 +1,64 @@
 #include "engine/memoria_validacao.h"
 
-namespace trelmo {
+#include <utility>
 
-MemoriaValidacao::MemoriaValidacao(const std::vector<RegraCampo>& regras) : lembrados_(regras.size()) {
-  for (std::size_t i = 0; i < regras.size(); ++i) lembrados_[i].leituras = LeiturasDaValidacao(regras[i]);
+namespace trelmo {
+namespace {
+
+// A row that finds nothing this many times in a row rests this many records.
+constexpr int kFaltasAntesDaPausa = 8;
+constexpr int kRegistrosDePausa = 256;
+
+}  // namespace
+
+MemoriaValidacao::MemoriaValidacao(const std::vector<RegraCampo>& regras) : linhas_(regras.size()) {
+  for (std::size_t i = 0; i < regras.size(); ++i) linhas_[i].leituras = LeiturasDaValidacao(regras[i]);
 }
 
-bool MemoriaValidacao::Reaproveita(std::size_t linha, std::string_view recebido, const CampoRegistro& campo,
-                                   RegistroConvertido& registro) const {
-  const Lembrado& lembrado = lembrados_[linha];
-  const LeiturasValidacao& leituras = lembrado.leituras;
-  if (!lembrado.valido || lembrado.recebido != recebido) return false;
+bool MemoriaValidacao::Serve(const Linha& linha, const Lembrado& lembrado, std::string_view recebido,
+                             const RegistroConvertido& registro) const {
+  const LeiturasValidacao& leituras = linha.leituras;
+  if (lembrado.recebido != recebido) return false;
   if (leituras.ramo && lembrado.ramo != registro.RamoAtual()) return false;
   if (leituras.cpfMotorista && lembrado.cpfConhecido == registro.CpfMotoristaAtual().empty()) return false;
   if (leituras.dataEmissao && lembrado.emissao != registro.DataEmissaoAtual()) return false;
-  registro.ValorParaGravar(campo).assign(lembrado.resultado);
-  if (leituras.defineDataEmissao && lembrado.emissaoDefinida) {
-    registro.DefineDataEmissaoAtual(*lembrado.emissaoDefinida);
-  }
   return true;
 }
 
-void MemoriaValidacao::Lembra(std::size_t linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
+bool MemoriaValidacao::Reaproveita(std::size_t indice, std::string_view recebido, const CampoRegistro& campo,
+                                   RegistroConvertido& registro) {
+  Linha& linha = linhas_[indice];
+  if (linha.pausa > 0) {
+    --linha.pausa;
+    return false;
+  }
+  for (int i = 0; i < linha.quantos; ++i) {
+    if (!Serve(linha, linha.lembrados[i], recebido, registro)) continue;
+    if (i > 0) std::swap(linha.lembrados[0], linha.lembrados[i]);
+    const Lembrado& lembrado = linha.lembrados[0];
+    registro.ValorParaGravar(campo).assign(lembrado.resultado);
+    if (linha.leituras.defineDataEmissao && lembrado.emissaoDefinida) {
+      registro.DefineDataEmissaoAtual(*lembrado.emissaoDefinida);
+    }
+    linha.faltasSeguidas = 0;
+    return true;
+  }
+  if (++linha.faltasSeguidas >= kFaltasAntesDaPausa) {
+    linha.faltasSeguidas = 0;
+    linha.pausa = kRegistrosDePausa;
+  }
+  return false;
+}
+
+void MemoriaValidacao::Lembra(std::size_t indice, std::string_view recebido, const std::optional<Data>& emissaoAntes,
                               const CampoRegistro& campo, const RegistroConvertido& registro) {
-  Lembrado& lembrado = lembrados_[linha];
-  const LeiturasValidacao& leituras = lembrado.leituras;
-  lembrado.valido = true;
+  Linha& linha = linhas_[indice];
+  if (linha.pausa > 0) return;
+  // The older result makes room for the new one.
+  std::swap(linha.lembrados[0], linha.lembrados[1]);
+  if (linha.quantos < 2) ++linha.quantos;
+  Lembrado& lembrado = linha.lembrados[0];
+  const LeiturasValidacao& leituras = linha.leituras;
   lembrado.recebido.assign(recebido);
   if (leituras.ramo) lembrado.ramo.assign(registro.RamoAtual());
   if (leituras.cpfMotorista) lembrado.cpfConhecido = !registro.CpfMotoristaAtual().empty();

@@ -5,9 +5,11 @@
 // validated cleanly and what the validation wrote, and a record whose row
 // receives that same value, under the same key values the row's validation
 // reads (LeiturasDaValidacao), takes the remembered result instead of
-// validating the value again. Results that wrote a problem line or gave a
-// notice are not remembered, so every problem and every notice is still
-// reported once per occurrence.
+// validating the value again. Each row keeps its two latest results, so that
+// values that alternate (two ramos, say) are found too, and a row whose
+// values keep changing stops being remembered for a while. Results that
+// wrote a problem line or gave a notice are not remembered, so every problem
+// and every notice is still reported once per occurrence.
 
 #include <cstddef>
 #include <optional>
@@ -30,19 +32,16 @@ class MemoriaValidacao {
   // current key values: writes it into the field's slot (and the emission
   // date when the row sets it) and answers true.
   bool Reaproveita(std::size_t linha, std::string_view recebido, const CampoRegistro& campo,
-                   RegistroConvertido& registro) const;
+                   RegistroConvertido& registro);
 
-  // Remembers what validating `recebido` wrote into the record;
-  // `emissaoAntes` is the emission date the validation started with.
+  // Remembers what validating `recebido` wrote into the record, when the
+  // row is being remembered; `emissaoAntes` is the emission date the
+  // validation started with.
   void Lembra(std::size_t linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
               const CampoRegistro& campo, const RegistroConvertido& registro);
-  // Forgets the row's result.
-  void Esquece(std::size_t linha) { lembrados_[linha].valido = false; }
 
  private:
   struct Lembrado {
-    LeiturasValidacao leituras;
-    bool valido = false;
     std::string recebido;
     // The key values it was validated under, those the row reads.
     std::string ramo;
@@ -53,7 +52,18 @@ class MemoriaValidacao {
     std::optional<Data> emissaoDefinida;
   };
 
-  std::vector<Lembrado> lembrados_;
+  struct Linha {
+    LeiturasValidacao leituras;
+    Lembrado lembrados[2];  // the latest first
+    int quantos = 0;
+    int faltasSeguidas = 0;  // lookups that found nothing, in a row
+    int pausa = 0;           // records left without lookups
+  };
+
+  bool Serve(const Linha& linha, const Lembrado& lembrado, std::string_view recebido,
+             const RegistroConvertido& registro) const;
+
+  std::vector<Linha> linhas_;
 };
 
 }  // namespace trelmo

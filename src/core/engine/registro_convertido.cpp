@@ -29,11 +29,11 @@ const std::string& RegistroConvertido::Valor(const CampoRegistro& campo) const {
   return slot == outros_.end() ? kVazio : slot->second;
 }
 
-void RegistroConvertido::AtualizaCamposChave(const CampoRegistro& campo, std::string& textoErro) {
-  switch (campo.Slot()) {
-    case Slot("mvtmp_numero"): DefineNumeroAtual(ValorDoSlot(campo.Slot()), textoErro); break;
-    case Slot("mvtmp_ramo"): ramoAtual_ = ValorDoSlot(campo.Slot()); break;
-    case Slot("mvtmp_cpf_motorista"): cpfMotoristaAtual_ = ValorDoSlot(campo.Slot()); break;
+void RegistroConvertido::AtualizaCampoChave(int slot, std::string& textoErro) {
+  switch (slot) {
+    case Slot("mvtmp_numero"): DefineNumeroAtual(ValorDoSlot(slot), textoErro); break;
+    case Slot("mvtmp_ramo"): ramoAtual_ = ValorDoSlot(slot); break;
+    case Slot("mvtmp_cpf_motorista"): cpfMotoristaAtual_ = ValorDoSlot(slot); break;
     default: break;
   }
 }

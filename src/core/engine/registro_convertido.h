@@ -41,7 +41,9 @@ class RegistroConvertido {
   // mvtmp_cpf_motorista into its key value. The document number also goes
   // into the problem lines of `textoErro` that were written before it was
   // known.
-  void AtualizaCamposChave(const CampoRegistro& campo, std::string& textoErro);
+  void AtualizaCamposChave(const CampoRegistro& campo, std::string& textoErro) {
+    if (EhCampoChave(campo.Slot())) AtualizaCampoChave(campo.Slot(), textoErro);
+  }
 
   const std::string& NumeroAtual() const { return numeroAtual_; }
   const std::string& RamoAtual() const { return ramoAtual_; }
@@ -63,6 +65,10 @@ class RegistroConvertido {
   void DefineNumeroAtual(std::string numero, std::string& textoErro);
 
  private:
+  static constexpr bool EhCampoChave(int slot) {
+    return slot == Slot("mvtmp_numero") || slot == Slot("mvtmp_ramo") || slot == Slot("mvtmp_cpf_motorista");
+  }
+  void AtualizaCampoChave(int slot, std::string& textoErro);
   std::string& OutroParaGravar(std::string_view nome);
 
   std::array<std::string, kCamposRegistro.size()> fixos_;

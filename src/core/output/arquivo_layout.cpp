@@ -25,18 +25,13 @@ std::string NomeArquivoLayout(std::string_view nomeLog, const Momento& momento, 
 
 ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pasta) {
   std::string modelo = (pasta / "Trelmo_conversao_XXXXXX.tmp").string();
-  const int descritor = mkstemps(modelo.data(), 4);
-  if (descritor < 0) {
+  descritor_ = mkstemps(modelo.data(), 4);
+  if (descritor_ < 0) {
     throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo tempor\xE1rio na pasta \"" + pasta.string() +
                              "\".");
   }
   caminho_ = modelo;
-  arquivo_ = fdopen(descritor, "wb");
-  if (arquivo_ == nullptr) {
-    close(descritor);
-    std::filesystem::remove(caminho_);
-    throw FalhaGravacao(caminho_);
-  }
+  gravacao_ = std::make_unique<GravacaoSegundoPlano>(descritor_);
 }
 
 ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {
@@ -44,18 +39,16 @@ ArquivoLayoutTemporario::~ArquivoLayoutTemporario() {
 }
 
 void ArquivoLayoutTemporario::AdicionaLinha(std::string_view linha) {
-  if (arquivo_ == nullptr) throw FalhaGravacao(caminho_);
-  if (std::fwrite(linha.data(), 1, linha.size(), arquivo_) != linha.size() ||
-      std::fwrite("\r\n", 1, 2, arquivo_) != 2) {
-    throw FalhaGravacao(caminho_);
-  }
+  if (!gravacao_ || !gravacao_->Escreve(linha) || !gravacao_->Escreve("\r\n")) throw FalhaGravacao(caminho_);
   ++linhas_;
 }
 
 void ArquivoLayoutTemporario::Fecha() {
-  if (arquivo_ == nullptr) return;
-  const bool falhou = std::fclose(arquivo_) != 0;
-  arquivo_ = nullptr;
+  if (descritor_ < 0) return;
+  bool falhou = !gravacao_->Termina();
+  gravacao_.reset();
+  falhou = close(descritor_) != 0 || falhou;
+  descritor_ = -1;
   if (falhou) throw FalhaGravacao(caminho_);
 }
 
@@ -71,9 +64,10 @@ std::filesystem::path ArquivoLayoutTemporario::Conclui(const std::filesystem::pa
 }
 
 void ArquivoLayoutTemporario::Descarta() {
-  if (arquivo_ != nullptr) {
-    std::fclose(arquivo_);
-    arquivo_ = nullptr;
+  if (descritor_ >= 0) {
+    gravacao_.reset();
+    close(descritor_);
+    descritor_ = -1;
   }
   std::error_code erro;
   if (!caminho_.empty() && !concluido_) std::filesystem::remove(caminho_, erro);

@@ -3,13 +3,15 @@
 // temporary file in `cnv`; only when the run decides to write does that file
 // take its final name (a rename), otherwise it is removed. A run that fails
 // or is dropped therefore never leaves a partial file under a final name, and
-// memory does not grow with the number of records.
+// memory does not grow with the number of records. The lines are written by
+// a thread of their own while the run goes on.
 
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "output/gravacao_segundo_plano.h"
 #include "shell/relogio.h"
 
 namespace trelmo {
@@ -43,7 +45,8 @@ class ArquivoLayoutTemporario {
   void Fecha();
 
   std::filesystem::path caminho_;
-  std::FILE* arquivo_ = nullptr;
+  int descritor_ = -1;
+  std::unique_ptr<GravacaoSegundoPlano> gravacao_;
   long long linhas_ = 0;
   bool concluido_ = false;
 };

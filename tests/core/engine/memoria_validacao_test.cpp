@@ -33,6 +33,7 @@ std::vector<Mapeamento> Mapeamento() {
       {"mvtmp_valor_merc", peca(10)},
       {"mvtmp_hora_embarque", peca(11)},
       {"mvtmp_pc_destino", peca(12)},
+      {"mvtmp_obser", peca(13)},
   };
   m[7].valores.emplace_back(Coluna::Condicao, "RAMO|21|A;RAMO|54|B");
   m[10].valores.emplace_back(Coluna::Formato, "N|HM");  // malformed: a notice for every value
@@ -69,6 +70,7 @@ TEST_P(MemoriaValidacaoTest, RegistrosSaemComoSemMemoria) {
       {"1,5", "abc", ""},
       {"", "10:30"},
       {"AR", "BA", ""},
+      {},  // the remark: a new value almost every record, as rows that rest from remembering see
   };
   const TabelaParametrizacao tabela = teste::TabelaCom(Mapeamento());
   std::vector<std::string> avisosComMemoria;
@@ -88,7 +90,9 @@ TEST_P(MemoriaValidacaoTest, RegistrosSaemComoSemMemoria) {
   std::string erroSemMemoria;
   for (int n = 1; n <= 3000; ++n) {
     std::vector<std::string> pecas;
-    for (const auto& opcoes : valores) pecas.push_back(opcoes[sorteio() % opcoes.size()]);
+    for (const auto& opcoes : valores) {
+      pecas.push_back(opcoes.empty() ? std::to_string(sorteio() % 100000) : opcoes[sorteio() % opcoes.size()]);
+    }
     // Runs of equal records, as files have.
     const int repeticoes = 1 + static_cast<int>(sorteio() % 3);
     for (int r = 0; r < repeticoes; ++r) {
@@ -119,7 +123,7 @@ TEST(MemoriaValidacao, ValorRepetidoSobOutroRamoNaoReaproveitaOResultado) {
   ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{});
   RegistroConvertido registro;
   std::string erro;
-  std::vector<std::string> pecas(12);
+  std::vector<std::string> pecas(13);
   pecas[7] = "1";
   const auto valorDe = [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); };
   std::vector<std::string> series;
