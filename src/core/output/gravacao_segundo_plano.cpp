@@ -41,7 +41,6 @@ bool GravacaoSegundoPlano::Escreve(std::string_view bytes) {
     bytes.remove_prefix(cabem);
     if (atual_.size() == kTamanhoBloco) Entrega();
   }
-  std::lock_guard trava(mutex_);
   return !falhou_;
 }
 

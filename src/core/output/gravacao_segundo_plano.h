@@ -7,6 +7,7 @@
 // are waiting to be written. A write failure is reported by the maker's next
 // call.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -46,7 +47,7 @@ class GravacaoSegundoPlano {
   std::vector<Bloco> livres_;
   int blocos_ = 1;  // blocks in existence, the one being filled included
   bool terminar_ = false;
-  bool falhou_ = false;
+  std::atomic<bool> falhou_ = false;
   std::thread escritor_;
 };
 
