@@ -1,8 +1,14 @@
 #include "engine/conversao.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
+#include "engine/blocos_linhas.h"
+#include "engine/desfecho_layout.h"
 #include "engine/extracao.h"
 #include "engine/linhas_texto.h"
 #include "input/abre_planilha.h"
@@ -63,9 +69,18 @@ class Execucao {
   bool Interrompida();
   void GeraLinhaLayout(const std::string& textoErro);
   void GeraXmlOutros(const std::string& textoErro);
+  // Counts a record of the standard layout and writes its line or lists it.
+  void AplicaDesfecho(const DesfechoLayout& desfecho);
   // A record with problems: ignored without a usable document number, else listed.
   void ContaRejeitado(const std::string& textoErro);
-  void AdicionaAListaErros(const std::string& item);
+  void AdicionaAListaErros(std::string_view item);
+
+  // Text kinds for the standard layout, when the key values allow it: the
+  // lines up to `fim` converted in blocks by several workers.
+  bool EmBlocos() const;
+  void ConverteEmBlocos(LeitorLinhas& leitor, long long fim);
+  // The block's records in order; false when the run is interrupted.
+  bool AplicaBloco(const BlocoLinhas& bloco);
 
   const DescricaoConversao& descricao_;
   ObservadorConversao& observador_;
@@ -96,14 +111,13 @@ bool Execucao::Interrompida() {
   return resultado_.interrompida;
 }
 
-void Execucao::AdicionaAListaErros(const std::string& item) {
+void Execucao::AdicionaAListaErros(std::string_view item) {
   if (!resultado_.listaErros.empty()) resultado_.listaErros.emplace_back();
-  resultado_.listaErros.push_back(item);
+  resultado_.listaErros.emplace_back(item);
 }
 
 void Execucao::ContaRejeitado(const std::string& textoErro) {
-  const std::string& numero = registro_.NumeroAtual();
-  if (numero.empty() || !IsInteger(numero)) {
+  if (TipoDoRejeitado(registro_) == TipoDesfecho::Ignorado) {
     ++resultado_.contadores.ignorados;
   } else {
     ++resultado_.contadores.comErro;
@@ -112,15 +126,121 @@ void Execucao::ContaRejeitado(const std::string& textoErro) {
 }
 
 void Execucao::GeraLinhaLayout(const std::string& textoErro) {
+  AplicaDesfecho(DesfechoDoRegistro(textoErro, registro_, *linhaLayout_));
+}
+
+void Execucao::AplicaDesfecho(const DesfechoLayout& desfecho) {
   Contadores& contadores = resultado_.contadores;
   ++contadores.lidos;
-  if (!textoErro.empty()) {
-    ContaRejeitado(textoErro);
-    return;
+  switch (desfecho.tipo) {
+    case TipoDesfecho::Valido:
+      ++contadores.validos;
+      contadores.totalCarga += desfecho.carga;
+      temporario_->AdicionaLinha(desfecho.linha);
+      break;
+    case TipoDesfecho::ComErro:
+      ++contadores.comErro;
+      AdicionaAListaErros(desfecho.textoErro);
+      break;
+    case TipoDesfecho::Ignorado: ++contadores.ignorados; break;
   }
-  ++contadores.validos;
-  contadores.totalCarga += linhaLayout_->AdicionaDados(registro_);
-  temporario_->AdicionaLinha(linhaLayout_->Texto());
+}
+
+bool Execucao::EmBlocos() const {
+  const bool texto = descricao_.tipo == TipoArquivo::Simples || descricao_.tipo == TipoArquivo::TextoComSeparador;
+  return texto && descricao_.saida == TipoSaida::LayoutPadrao && conversor_.Paralelismo().trabalhadores > 0 &&
+         extrator_.ChavesIndependentes();
+}
+
+void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
+  const ParalelismoConversao paralelismo = conversor_.Paralelismo();
+  const auto quantos = static_cast<std::size_t>(paralelismo.trabalhadores);
+  const std::size_t linhasPorBloco = std::max<std::size_t>(paralelismo.linhasPorBloco, 1);
+  const std::string separador = descricao_.separador.substr(0, 1);
+  std::vector<std::unique_ptr<ConversorBlocos>> trabalhadores;
+  std::vector<std::unique_ptr<BlocoLinhas>> livres;
+  for (std::size_t i = 0; i < quantos; ++i) {
+    trabalhadores.push_back(std::make_unique<ConversorBlocos>(descricao_.tabela, descricao_.tipo, separador,
+                                                              descricao_.saida, construtor_));
+    livres.push_back(std::make_unique<BlocoLinhas>());
+  }
+  struct EmCurso {
+    std::unique_ptr<BlocoLinhas> bloco;
+    std::future<void> feito;
+  };
+  std::deque<EmCurso> emCurso;
+  std::atomic<bool> parar = false;
+  // However the loop ends, the workers stop and are waited for before their
+  // blocks and states go.
+  struct Espera {
+    std::deque<EmCurso>& emCurso;
+    std::atomic<bool>& parar;
+    ~Espera() {
+      parar = true;
+      for (EmCurso& tarefa : emCurso) {
+        if (tarefa.feito.valid()) tarefa.feito.wait();
+      }
+    }
+  } espera{emCurso, parar};
+
+  std::string anterior;
+  bool temAnterior = false;
+  bool acabou = false;
+  std::size_t proximo = 0;
+  std::string_view linha;
+  for (;;) {
+    // Block i goes to worker i mod n, free again once block i - n is applied.
+    while (!acabou && emCurso.size() < quantos) {
+      std::unique_ptr<BlocoLinhas> bloco = std::move(livres.back());
+      livres.pop_back();
+      bloco->Limpa();
+      bloco->primeiroNumero = leitor.Numero() + 1;
+      bloco->temAnterior = temAnterior;
+      bloco->anterior = anterior;
+      while (bloco->Linhas() < linhasPorBloco && leitor.Numero() < fim && leitor.Proxima(linha)) {
+        bloco->AdicionaLinha(linha);
+      }
+      if (bloco->Linhas() == 0) {
+        acabou = true;
+        livres.push_back(std::move(bloco));
+        break;
+      }
+      anterior.assign(bloco->Linha(bloco->Linhas() - 1));
+      temAnterior = true;
+      ConversorBlocos& trabalhador = *trabalhadores[proximo++ % quantos];
+      BlocoLinhas& lido = *bloco;
+      emCurso.push_back({std::move(bloco), std::async(std::launch::async, [&trabalhador, &lido, &parar] {
+                           trabalhador.Converte(lido, parar);
+                         })});
+    }
+    if (emCurso.empty()) return;
+    EmCurso pronto = std::move(emCurso.front());
+    emCurso.pop_front();
+    pronto.feito.get();
+    if (!AplicaBloco(*pronto.bloco)) return;
+    livres.push_back(std::move(pronto.bloco));
+  }
+}
+
+bool Execucao::AplicaBloco(const BlocoLinhas& bloco) {
+  std::size_t aviso = 0;
+  std::size_t inicioSaida = 0;
+  for (const BlocoLinhas::Registro& registro : bloco.registros) {
+    for (; aviso < registro.fimAvisos; ++aviso) observador_.Aviso(bloco.avisos[aviso]);
+    const std::string_view saida =
+        std::string_view(bloco.saida).substr(inicioSaida, registro.fimSaida - inicioSaida);
+    inicioSaida = registro.fimSaida;
+    DesfechoLayout desfecho;
+    desfecho.tipo = registro.tipo;
+    desfecho.carga = registro.carga;
+    (registro.tipo == TipoDesfecho::Valido ? desfecho.linha : desfecho.textoErro) = saida;
+    AplicaDesfecho(desfecho);
+    observador_.Progresso(resultado_.contadores.lidos);
+    if (Interrompida()) return false;
+  }
+  for (; aviso < bloco.avisos.size(); ++aviso) observador_.Aviso(bloco.avisos[aviso]);
+  if (bloco.falha) throw std::runtime_error(*bloco.falha);
+  return true;
 }
 
 void Execucao::GeraXmlOutros(const std::string& textoErro) {
@@ -149,6 +269,15 @@ void Execucao::ProcessaArquivoSimples() {
   observador_.Inicio(std::max(fim - descricao_.linhaInicial, 0));
   LeitorLinhas leitor(descricao_.arquivo);
   std::string_view linha;
+  if (EmBlocos()) {
+    // The lines before the first one converted are only read, each followed
+    // by the interruption test.
+    while (leitor.Numero() + 1 < inicio && leitor.Numero() < fim && leitor.Proxima(linha)) {
+      if (Interrompida()) return;
+    }
+    ConverteEmBlocos(leitor, fim);
+    return;
+  }
   const RegraCampo* regraAtual = nullptr;
   while (leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();
@@ -226,6 +355,12 @@ void Execucao::ProcessaArquivoCSV() {
   const long long fim = std::min<long long>(descricao_.linhaFinal, total);
   LeitorLinhas leitor(descricao_.arquivo);
   std::string_view linha;
+  if (EmBlocos()) {
+    while (leitor.Numero() + 1 < inicio && leitor.Numero() < fim && leitor.Proxima(linha)) {
+    }
+    ConverteEmBlocos(leitor, fim);
+    return;
+  }
   std::vector<std::string> pecas;
   while (leitor.Numero() < fim && leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();
@@ -238,6 +373,12 @@ void Execucao::ProcessaArquivoCSV() {
 }
 
 }  // namespace
+
+ParalelismoConversao ParalelismoPadrao() {
+  ParalelismoConversao paralelismo;
+  paralelismo.trabalhadores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  return paralelismo;
+}
 
 std::filesystem::path ResultadoConversao::GravaArquivoLayout() {
   if (!temporario_) throw std::logic_error("Nenhum arquivo de layout nesta convers\xE3o.");

@@ -89,6 +89,17 @@ class ResultadoConversao {
   std::filesystem::path arquivoGravado_;
 };
 
+// How text inputs converted to the standard layout are shared among
+// workers: `trabalhadores` threads (0: the calling thread converts every
+// record itself) take blocks of `linhasPorBloco` lines.
+struct ParalelismoConversao {
+  int trabalhadores = 0;
+  std::size_t linhasPorBloco = 4096;
+};
+
+// One worker per processor, at most 8.
+ParalelismoConversao ParalelismoPadrao();
+
 // Lives as long as the front end: keeps the XML sequence number and the
 // counters of the last run between runs.
 class Conversor {
@@ -110,6 +121,9 @@ class Conversor {
   // summary even when the check stopped the run.
   const Contadores& UltimosContadores() const { return ultimos_; }
 
+  const ParalelismoConversao& Paralelismo() const { return paralelismo_; }
+  void DefineParalelismo(const ParalelismoConversao& paralelismo) { paralelismo_ = paralelismo; }
+
   const std::filesystem::path& PastaPrograma() const { return pastaPrograma_; }
   const Relogio& RelogioUsado() const { return relogio_; }
   std::string SufixoComputador() const;
@@ -120,6 +134,7 @@ class Conversor {
   Sufixo sufixo_;
   int sequenciaXml_ = 0;
   Contadores ultimos_;
+  ParalelismoConversao paralelismo_ = ParalelismoPadrao();
 };
 
 // The path of the XML template in the program folder.

@@ -37,11 +37,28 @@ std::vector<RegraCampo> CompilaRegras(const TabelaParametrizacao& tabela) {
 }
 
 ExtratorRegistros::ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto)
-    : regras_(std::move(regras)), contexto_(std::move(contexto)), memoria_(regras_) {
+    : regras_(std::move(regras)), contexto_(std::move(contexto)), contextoSemAvisos_(contexto_), memoria_(regras_) {
+  contextoSemAvisos_.aviso = nullptr;
   contexto_.aviso = [this, destino = std::move(contexto_.aviso)](const std::string& aviso) {
     ++avisos_;
     if (destino) destino(aviso);
   };
+}
+
+bool ExtratorRegistros::ChavesIndependentes() const {
+  bool temNumero = false;
+  bool temRamo = false;
+  bool temCpf = false;
+  for (const RegraCampo& regra : regras_) {
+    const int slot = regra.Campo().Slot();
+    if (!RegistroConvertido::EhCampoChave(slot)) continue;
+    const LeiturasValidacao leituras = LeiturasDaValidacao(regra);
+    if (leituras.ramo || leituras.cpfMotorista || leituras.dataEmissao) return false;
+    temNumero = temNumero || slot == Slot("mvtmp_numero");
+    temRamo = temRamo || slot == Slot("mvtmp_ramo");
+    temCpf = temCpf || slot == Slot("mvtmp_cpf_motorista");
+  }
+  return temNumero && temRamo && temCpf;
 }
 
 bool TipoInteiro(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Inteiro; }

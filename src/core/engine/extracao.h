@@ -84,9 +84,20 @@ class ExtratorRegistros {
   void Extrai(int numeroRegistro, std::string& textoErro, RegistroConvertido& registro, ValorDe&& valorDe,
               const RegraCampo** linhaAtual = nullptr);
 
+  // The key values of a record depend on that record alone: every key field
+  // (document number, ramo, driver's CPF) has a row, and no such row reads a
+  // key value. Then a record's key values can be had from the record before
+  // it by PreparaChaves, without converting all the records before.
+  bool ChavesIndependentes() const;
+  // Sets the key values of `registro` to those the record left: validates
+  // only the rows of the key fields (problems and notices are dropped).
+  template <class ValorDe>
+  void PreparaChaves(RegistroConvertido& registro, ValorDe&& valorDe);
+
  private:
   std::vector<RegraCampo> regras_;
   ContextoValidacao contexto_;  // its notices are counted on their way
+  ContextoValidacao contextoSemAvisos_;
   std::size_t avisos_ = 0;
   MemoriaValidacao memoria_;
 };
@@ -97,6 +108,18 @@ std::string MensagemFalhaFixo(int numeroRegistro, const LinhaParametrizacao& lin
                               std::string_view falha);
 
 // --- template implementation ---
+
+template <class ValorDe>
+void ExtratorRegistros::PreparaChaves(RegistroConvertido& registro, ValorDe&& valorDe) {
+  registro.IniciaRegistro();
+  std::string descartado;
+  for (const RegraCampo& regra : regras_) {
+    if (!RegistroConvertido::EhCampoChave(regra.Campo().Slot())) continue;
+    const auto& valor = valorDe(regra);
+    ValidaCampo(std::string_view(valor), descartado, 0, regra, contextoSemAvisos_, registro);
+    registro.AtualizaCamposChave(regra.Campo(), descartado);
+  }
+}
 
 template <class ValorDe>
 void ExtratorRegistros::Extrai(int numeroRegistro, std::string& textoErro, RegistroConvertido& registro,

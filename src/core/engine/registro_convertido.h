@@ -64,10 +64,12 @@ class RegistroConvertido {
   // elsewhere, and tests).
   void DefineNumeroAtual(std::string numero, std::string& textoErro);
 
- private:
+  // The slot is one of the fields whose values a record carries to the next.
   static constexpr bool EhCampoChave(int slot) {
     return slot == Slot("mvtmp_numero") || slot == Slot("mvtmp_ramo") || slot == Slot("mvtmp_cpf_motorista");
   }
+
+ private:
   void AtualizaCampoChave(int slot, std::string& textoErro);
   std::string& OutroParaGravar(std::string_view nome);
 

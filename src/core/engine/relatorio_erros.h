@@ -24,6 +24,8 @@ struct Contadores {
   long long comErro = 0;     // with problems and a document number
   long long ignorados = 0;   // with problems and no usable document number
   double totalCarga = 0.0;   // mvtmp_valor_merc of the lines made
+
+  friend bool operator==(const Contadores&, const Contadores&) = default;
 };
 
 // What the end of a standard-layout run leads to.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/tabela_teste.h"
 #include "text/split.h"
 
 namespace trelmo {
@@ -117,6 +118,28 @@ TEST(Extracao, MensagemDeFalhaDeLinhaDeLarguraFixa) {
   EXPECT_EQ(MensagemFalhaFixo(7, linha, "abc def", "falhou"),
             "Linha 7: Campo: S\xE9rie, Coluna: 3, Tamanho: , Tipo: Texto(5), Padr\xE3o: X, Condic\xE3o: =|1|2, "
             "Mandat\xF3rio: S, Texto: abc def falhou");
+}
+
+TEST(Extracao, ChavesDeUmRegistroSoDependemDeleQuandoNenhumaLinhaChaveLeChaves) {
+  // A key row whose condition compares the ramo reads the record before's
+  // key values; other conditions and other rows do not matter.
+  struct Caso {
+    std::string campo;
+    std::string condicao;
+    bool independentes;
+  };
+  const std::vector<Caso> casos = {
+      {"mvtmp_serie", "RAMO|21|A", true},
+      {"mvtmp_ramo", "=|21|22", true},
+      {"mvtmp_numero", "RAMO|21|1", false},
+      {"mvtmp_ramo", "ELSE-RAMO|21|22", false},
+      {"mvtmp_cpf_motorista", "RAMO|54|1", false},
+  };
+  for (const Caso& caso : casos) {
+    const TabelaParametrizacao tabela = teste::TabelaCom({{caso.campo, {{Coluna::Condicao, caso.condicao}}}});
+    const ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{});
+    EXPECT_EQ(extrator.ChavesIndependentes(), caso.independentes) << caso.campo << " " << caso.condicao;
+  }
 }
 
 }  // namespace
