@@ -45,7 +45,7 @@ ConversorBlocos::ConversorBlocos(const TabelaParametrizacao& tabela, TipoArquivo
                                  TipoSaida saida, const TLayoutStringList& construtor)
     : tipo_(tipo),
       separador_(std::move(separador)),
-      extrator_(CompilaRegras(tabela), ContextoComAvisosEm(saida, &avisos_)),
+      extrator_(CompilaRegras(tabela), ContextoComAvisosEm(saida, &avisos_), tipo),
       linha_(construtor) {}
 
 template <class Funcao>

@@ -43,7 +43,7 @@ class Execucao {
         conversor_(conversor),
         sequenciaXml_(sequenciaXml),
         resultado_(resultado),
-        extrator_(CompilaRegras(descricao.tabela), ContextoDe(descricao.saida, observador)),
+        extrator_(CompilaRegras(descricao.tabela), ContextoDe(descricao.saida, observador), descricao.tipo),
         construtor_(LogErrosLayout(conversor.PastaPrograma(), NomeComputador())) {
     if (descricao.saida == TipoSaida::LayoutPadrao) {
       DefineLayout(construtor_, LarguraNumero(descricao.tabela));

@@ -36,9 +36,31 @@ std::vector<RegraCampo> CompilaRegras(const TabelaParametrizacao& tabela) {
   return regras;
 }
 
-ExtratorRegistros::ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto)
-    : regras_(std::move(regras)), contexto_(std::move(contexto)), contextoSemAvisos_(contexto_), memoria_(regras_) {
+bool ValorSempreDoPadrao(const LinhaParametrizacao& linha, TipoArquivo tipo) {
+  const bool largura = tipo == TipoArquivo::Simples || tipo == TipoArquivo::HeaderDetalhe;
+  return !Definido(linha.coluna) || (largura && !Definido(linha.tamanho));
+}
+
+ExtratorRegistros::ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto, TipoArquivo tipo)
+    : regras_(std::move(regras)),
+      contexto_(std::move(contexto)),
+      contextoSemAvisos_(contexto_),
+      memoria_(regras_),
+      podeFixar_(regras_.size()),
+      fixos_(regras_.size()) {
   contextoSemAvisos_.aviso = nullptr;
+  std::array<int, kCamposRegistro.size()> linhasDoSlot{};
+  for (const RegraCampo& regra : regras_) {
+    if (regra.Campo().Slot() != kSemSlot) ++linhasDoSlot[static_cast<std::size_t>(regra.Campo().Slot())];
+  }
+  for (std::size_t i = 0; i < regras_.size(); ++i) {
+    const RegraCampo& regra = regras_[i];
+    const int slot = regra.Campo().Slot();
+    const LeiturasValidacao leituras = LeiturasDaValidacao(regra);
+    podeFixar_[i] = slot != kSemSlot && linhasDoSlot[static_cast<std::size_t>(slot)] == 1 &&
+                    ValorSempreDoPadrao(regra.Linha(), tipo) && !leituras.ramo && !leituras.cpfMotorista &&
+                    !leituras.dataEmissao && !leituras.defineDataEmissao;
+  }
   contexto_.aviso = [this, destino = std::move(contexto_.aviso)](const std::string& aviso) {
     ++avisos_;
     if (destino) destino(aviso);

@@ -4,6 +4,7 @@
 // worksheet row or the pieces of a delimited line) or from the row's fixed
 // value PADRAO, then validated into the converted record.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/regra_campo.h"
 #include "engine/registro_convertido.h"
 #include "engine/validacao.h"
+#include "input/tipo_arquivo.h"
 #include "parametrization/linha_parametrizacao.h"
 #include "parametrization/tabela_parametrizacao.h"
 #include "text/texto.h"
@@ -66,13 +68,21 @@ std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula
 std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 
+// The row's raw value is its fixed value in every record of the kind: the
+// row does not say where in the record its value lies (COLUNA, and for the
+// fixed-width kinds TAMANHO, not set).
+bool ValorSempreDoPadrao(const LinhaParametrizacao& linha, TipoArquivo tipo);
+
 // The rows of a run applied to its records, one record at a time: each row's
 // raw value (given by `valorDe(rule)`) is validated into the converted
 // record, or its result taken from the memory of the row's last clean
-// result, and the key values are updated after each row.
+// result, and the key values are updated after each row. A row that always
+// takes its fixed value, reads no key value and is its field's only row
+// gives every record the same result: once validated cleanly, its slot is
+// left as it is from record to record.
 class ExtratorRegistros {
  public:
-  ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto);
+  ExtratorRegistros(std::vector<RegraCampo> regras, ContextoValidacao contexto, TipoArquivo tipo);
   ExtratorRegistros(const ExtratorRegistros&) = delete;
   ExtratorRegistros& operator=(const ExtratorRegistros&) = delete;
 
@@ -100,6 +110,10 @@ class ExtratorRegistros {
   ContextoValidacao contextoSemAvisos_;
   std::size_t avisos_ = 0;
   MemoriaValidacao memoria_;
+  // Per row: it may keep its result for the run; the result it keeps.
+  std::vector<bool> podeFixar_;
+  std::vector<std::optional<std::string>> fixos_;
+  std::array<bool, kCamposRegistro.size()> slotsFixos_{};
 };
 
 // The message of a failure inside a fixed-width record: "Linha " n ":"
@@ -124,20 +138,35 @@ void ExtratorRegistros::PreparaChaves(RegistroConvertido& registro, ValorDe&& va
 template <class ValorDe>
 void ExtratorRegistros::Extrai(int numeroRegistro, std::string& textoErro, RegistroConvertido& registro,
                                ValorDe&& valorDe, const RegraCampo** linhaAtual) {
-  registro.IniciaRegistro();
+  registro.IniciaRegistro(slotsFixos_);
   textoErro.clear();
   for (std::size_t i = 0; i < regras_.size(); ++i) {
     const RegraCampo& regra = regras_[i];
     if (linhaAtual != nullptr) *linhaAtual = &regra;
+    const CampoRegistro campo = regra.Campo();
+    if (const std::optional<std::string>& fixo = fixos_[i]) {
+      // Only this row writes the slot: it holds the result, or it was
+      // emptied by a full start of a record.
+      std::string& slot = registro.ValorParaGravar(campo);
+      if (slot.size() != fixo->size()) slot.assign(*fixo);
+      registro.AtualizaCamposChave(campo, textoErro);
+      continue;
+    }
     const auto& valor = valorDe(regra);  // a view, or a text of its own kept alive here
     const std::string_view recebido(valor);
-    const CampoRegistro campo = regra.Campo();
     if (!memoria_.Reaproveita(i, recebido, campo, registro)) {
       const std::size_t tamanhoErro = textoErro.size();
       const std::size_t avisos = avisos_;
       const std::optional<Data> emissao = registro.DataEmissaoAtual();
       ValidaCampo(recebido, textoErro, numeroRegistro, regra, contexto_, registro);
-      if (textoErro.size() == tamanhoErro && avisos_ == avisos) memoria_.Lembra(i, recebido, emissao, campo, registro);
+      if (textoErro.size() == tamanhoErro && avisos_ == avisos) {
+        if (podeFixar_[i]) {
+          fixos_[i] = registro.Valor(campo);
+          slotsFixos_[static_cast<std::size_t>(campo.Slot())] = true;
+        } else {
+          memoria_.Lembra(i, recebido, emissao, campo, registro);
+        }
+      }
     }
     registro.AtualizaCamposChave(campo, textoErro);
   }

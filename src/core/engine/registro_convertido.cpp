@@ -7,8 +7,12 @@ const std::string kVazio;
 
 }  // namespace
 
-void RegistroConvertido::IniciaRegistro() {
-  for (std::string& valor : fixos_) valor.clear();
+void RegistroConvertido::IniciaRegistro() { IniciaRegistro({}); }
+
+void RegistroConvertido::IniciaRegistro(const std::array<bool, kCamposRegistro.size()>& mantidos) {
+  for (std::size_t slot = 0; slot < fixos_.size(); ++slot) {
+    if (!mantidos[slot]) fixos_[slot].clear();
+  }
   for (auto& [campo, valor] : outros_) valor.clear();
   dataEmissaoAtual_.reset();
   numeroConhecido_ = false;

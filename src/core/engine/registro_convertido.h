@@ -24,6 +24,9 @@ class RegistroConvertido {
   // CpfMotoristaAtual keep the previous record's values until their rows are
   // reached.
   void IniciaRegistro();
+  // The same, keeping the slots `mantidos[slot]` as they are (slots whose
+  // value is the same for every record of a run).
+  void IniciaRegistro(const std::array<bool, kCamposRegistro.size()>& mantidos);
 
   // Slots are addressed by the field name without trailing blanks (a name
   // converts to its CampoRegistro; a run resolves its fields once and passes

@@ -137,7 +137,7 @@ TEST(Extracao, ChavesDeUmRegistroSoDependemDeleQuandoNenhumaLinhaChaveLeChaves) 
   };
   for (const Caso& caso : casos) {
     const TabelaParametrizacao tabela = teste::TabelaCom({{caso.campo, {{Coluna::Condicao, caso.condicao}}}});
-    const ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{});
+    const ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{}, TipoArquivo::Simples);
     EXPECT_EQ(extrator.ChavesIndependentes(), caso.independentes) << caso.campo << " " << caso.condicao;
   }
 }

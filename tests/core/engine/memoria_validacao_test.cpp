@@ -79,7 +79,7 @@ TEST_P(MemoriaValidacaoTest, RegistrosSaemComoSemMemoria) {
   contexto.saida = GetParam();
   contexto.anoAtual = 2026;
   contexto.aviso = [&](const std::string& aviso) { avisosComMemoria.push_back(aviso); };
-  ExtratorRegistros extrator(CompilaRegras(tabela), contexto);
+  ExtratorRegistros extrator(CompilaRegras(tabela), contexto, TipoArquivo::TextoComSeparador);
   contexto.aviso = [&](const std::string& aviso) { avisosSemMemoria.push_back(aviso); };
   const std::vector<RegraCampo> regras = CompilaRegras(tabela);
 
@@ -120,7 +120,7 @@ TEST(MemoriaValidacao, ValorRepetidoSobOutroRamoNaoReaproveitaOResultado) {
   // The series row comes before the ramo row, so it reads the ramo of the
   // record before: the same series "1" gives A under 21, then B under 54.
   const TabelaParametrizacao tabela = teste::TabelaCom(Mapeamento());
-  ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{});
+  ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{}, TipoArquivo::TextoComSeparador);
   RegistroConvertido registro;
   std::string erro;
   std::vector<std::string> pecas(13);
