@@ -1,7 +1,5 @@
 #include "engine/memoria_validacao.h"
 
-#include <utility>
-
 namespace trelmo {
 namespace {
 
@@ -33,9 +31,10 @@ bool MemoriaValidacao::Reaproveita(std::size_t indice, std::string_view recebido
     return false;
   }
   for (int i = 0; i < linha.quantos; ++i) {
-    if (!Serve(linha, linha.lembrados[i], recebido, registro)) continue;
-    if (i > 0) std::swap(linha.lembrados[0], linha.lembrados[i]);
-    const Lembrado& lembrado = linha.lembrados[0];
+    const int qual = (linha.ultimo + i) % 2;  // the latest first
+    const Lembrado& lembrado = linha.lembrados[qual];
+    if (!Serve(linha, lembrado, recebido, registro)) continue;
+    linha.ultimo = qual;
     registro.ValorParaGravar(campo).assign(lembrado.resultado);
     if (linha.leituras.defineDataEmissao && lembrado.emissaoDefinida) {
       registro.DefineDataEmissaoAtual(*lembrado.emissaoDefinida);
@@ -54,10 +53,10 @@ void MemoriaValidacao::Lembra(std::size_t indice, std::string_view recebido, con
                               const CampoRegistro& campo, const RegistroConvertido& registro) {
   Linha& linha = linhas_[indice];
   if (linha.pausa > 0) return;
-  // The older result makes room for the new one.
-  std::swap(linha.lembrados[0], linha.lembrados[1]);
+  // The new result takes the place of the older one.
+  if (linha.quantos > 0) linha.ultimo = 1 - linha.ultimo;
   if (linha.quantos < 2) ++linha.quantos;
-  Lembrado& lembrado = linha.lembrados[0];
+  Lembrado& lembrado = linha.lembrados[linha.ultimo];
   const LeiturasValidacao& leituras = linha.leituras;
   lembrado.recebido.assign(recebido);
   if (leituras.ramo) lembrado.ramo.assign(registro.RamoAtual());

@@ -54,7 +54,8 @@ class MemoriaValidacao {
 
   struct Linha {
     LeiturasValidacao leituras;
-    Lembrado lembrados[2];  // the latest first
+    Lembrado lembrados[2];
+    int ultimo = 0;   // which of the two is the latest
     int quantos = 0;
     int faltasSeguidas = 0;  // lookups that found nothing, in a row
     int pausa = 0;           // records left without lookups
