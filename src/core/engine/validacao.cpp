@@ -1,7 +1,6 @@
 #include "engine/validacao.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -110,45 +109,33 @@ void AnexaNumeros(std::string& destino, std::string_view texto) {
   }
 }
 
-// Appends the number with zeros in front up to `largura` digits.
-void AnexaComZeros(std::string& destino, int numero, int largura) {
-  if (numero < 0) {
-    destino += FormataZerosInteiro(numero, largura);
-    return;
-  }
-  char digitos[16];
-  const auto tamanho = static_cast<int>(std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos);
-  if (tamanho < largura) destino.append(static_cast<std::size_t>(largura - tamanho), '0');
-  destino.append(digitos, static_cast<std::size_t>(tamanho));
-}
-
 // Writes over `destino` "YYYY-MM-DD" for the XML documents, "DDMMYY" for the
 // standard layout.
 void DataParaSaida(std::string& destino, const Data& data, TipoSaida saida) {
   destino.clear();
   if (saida == TipoSaida::XmlOutrosDocs) {
-    AnexaComZeros(destino, data.ano, 4);
+    AnexaZerosInteiro(destino, data.ano, 4);
     destino += '-';
-    AnexaComZeros(destino, data.mes, 2);
+    AnexaZerosInteiro(destino, data.mes, 2);
     destino += '-';
-    AnexaComZeros(destino, data.dia, 2);
+    AnexaZerosInteiro(destino, data.dia, 2);
     return;
   }
-  AnexaComZeros(destino, data.dia, 2);
-  AnexaComZeros(destino, data.mes, 2);
-  AnexaComZeros(destino, data.ano % 100, 2);
+  AnexaZerosInteiro(destino, data.dia, 2);
+  AnexaZerosInteiro(destino, data.mes, 2);
+  AnexaZerosInteiro(destino, data.ano % 100, 2);
 }
 
 // Writes over `destino` "HH:MM:SS" for the XML documents, "HHNN" for the
 // standard layout.
 void HoraParaSaida(std::string& destino, const Hora& hora, TipoSaida saida) {
   destino.clear();
-  AnexaComZeros(destino, hora.hora, 2);
+  AnexaZerosInteiro(destino, hora.hora, 2);
   if (saida == TipoSaida::XmlOutrosDocs) destino += ':';
-  AnexaComZeros(destino, hora.minuto, 2);
+  AnexaZerosInteiro(destino, hora.minuto, 2);
   if (saida == TipoSaida::XmlOutrosDocs) {
     destino += ':';
-    AnexaComZeros(destino, hora.segundo, 2);
+    AnexaZerosInteiro(destino, hora.segundo, 2);
   }
 }
 
@@ -285,7 +272,7 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
     // The XML documents take the value as it is.
     regra.AplicaFormato(valor, contexto.aviso);
     if (const std::optional<Arredondado> numero = ArredondaDecimal(valor, 2)) {
-      valor = FormataDuasCasas(*numero);
+      FormataDuasCasas(*numero, valor);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }

@@ -80,14 +80,14 @@ std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quan
 void AnexaDoisDigitos(std::string& destino, std::string_view parte) {
   const std::optional<std::int32_t> numero = LeInteiro(parte);
   if (!numero) throw FalhaFormato("'" + std::string(parte) + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
-  destino += FormataZerosInteiro(*numero, 2);
+  AnexaZerosInteiro(destino, *numero, 2);
 }
 
 // Each rule below leaves the rewritten value in `area.saida` and returns
 // true, or returns false when the value stays as it is.
 bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& area) {
   std::string& w = area.trabalho;
-  w = RemoveBrancos(valor);
+  RemoveBrancos(valor, w);
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
   const std::string& ordem = partes.Parte(1);
@@ -132,7 +132,7 @@ bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& are
 
 bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& area) {
   std::string& w = area.trabalho;
-  w = RemoveBrancos(valor);
+  RemoveBrancos(valor, w);
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
   std::string_view separador = kSeparadorPosicoes;
@@ -202,7 +202,7 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
   // A plain number keeps its written digits; LeReal reads the rest (blanks
   // at the ends, an exponent).
   if (const std::optional<Arredondado> arredondado = ArredondaDecimal(w, 2)) {
-    area.saida = FormataDuasCasas(*arredondado);
+    FormataDuasCasas(*arredondado, area.saida);
   } else {
     area.saida = FormataDuasCasas(LeReal(w).value_or(0.0));
   }

@@ -394,18 +394,28 @@ std::string FormataDuasCasas(double numero) {
 }
 
 std::string FormataDuasCasas(const Arredondado& arredondado) {
-  const std::size_t zeros = arredondado.inteiro.size() < 2 ? 2 - arredondado.inteiro.size() : 0;
   std::string texto;
-  texto.reserve(1 + zeros + arredondado.inteiro.size() + 1 + arredondado.fracao.size());
-  if (arredondado.negativo) texto += '-';
-  texto.append(zeros, '0');
-  texto += arredondado.inteiro;
-  texto += kSeparadorDecimal;
-  texto += arredondado.fracao;
+  FormataDuasCasas(arredondado, texto);
   return texto;
 }
 
+void FormataDuasCasas(const Arredondado& arredondado, std::string& destino) {
+  const std::size_t zeros = arredondado.inteiro.size() < 2 ? 2 - arredondado.inteiro.size() : 0;
+  destino.clear();
+  if (arredondado.negativo) destino += '-';
+  destino.append(zeros, '0');
+  destino += arredondado.inteiro;
+  destino += kSeparadorDecimal;
+  destino += arredondado.fracao;
+}
+
 std::string FormataZerosInteiro(long long numero, int largura) {
+  std::string texto;
+  AnexaZerosInteiro(texto, numero, largura);
+  return texto;
+}
+
+void AnexaZerosInteiro(std::string& destino, long long numero, int largura) {
   // The magnitude as unsigned, so that the smallest long long has one too.
   const bool negativo = numero < 0;
   const unsigned long long magnitude =
@@ -415,11 +425,9 @@ std::string FormataZerosInteiro(long long numero, int largura) {
   const std::size_t zeros = largura > 0 && tamanho < static_cast<std::size_t>(largura)
                                 ? static_cast<std::size_t>(largura) - tamanho
                                 : 0;
-  // Sign and zeros written over the string's own storage, then the digits.
-  std::string texto((negativo ? 1 : 0) + zeros + tamanho, '0');
-  if (negativo) texto[0] = '-';
-  std::copy(digitos, digitos + tamanho, texto.end() - static_cast<std::ptrdiff_t>(tamanho));
-  return texto;
+  if (negativo) destino += '-';
+  destino.append(zeros, '0');
+  destino.append(digitos, tamanho);
 }
 
 std::string FormataZeros(double numero, int largura) {

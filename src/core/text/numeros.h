@@ -55,6 +55,8 @@ std::string FormataValor(double numero);
 std::string FormataDuasCasas(double numero);
 // The same for a number already rounded to two decimals (Arredonda(numero, 2)).
 std::string FormataDuasCasas(const Arredondado& arredondado);
+// The same, written over `destino`.
+void FormataDuasCasas(const Arredondado& arredondado, std::string& destino);
 // Integer digits with at least `largura` digits (zero fill on the left), the
 // number rounded half away from zero: FormataZeros(7, 2) -> "07".
 //
@@ -64,6 +66,8 @@ std::string FormataDuasCasas(const Arredondado& arredondado);
 std::string FormataZeros(double numero, int largura);
 // The same for a whole number: FormataZerosInteiro(-5, 2) -> "-05".
 std::string FormataZerosInteiro(long long numero, int largura);
+// The same, appended to `destino`.
+void AnexaZerosInteiro(std::string& destino, long long numero, int largura);
 
 // General format: up to 15 significant digits, no grouping, trailing zeros
 // dropped; scientific ("1,5E20", "1E-5") when the number, rounded to 15

@@ -92,11 +92,15 @@ std::string Maiusculas(std::string_view texto) {
 
 std::string RemoveBrancos(std::string_view texto) {
   std::string resultado;
-  resultado.reserve(texto.size());
-  for (char c : texto) {
-    if (c != ' ') resultado.push_back(c);
-  }
+  RemoveBrancos(texto, resultado);
   return resultado;
+}
+
+void RemoveBrancos(std::string_view texto, std::string& destino) {
+  destino.clear();
+  for (char c : texto) {
+    if (c != ' ') destino.push_back(c);
+  }
 }
 
 std::string RemoveChrEspeciais(std::string_view texto) {

@@ -22,6 +22,8 @@ std::string Maiusculas(std::string_view texto);
 
 // Copy of the text without its blanks (code 32); tabs and other white space stay.
 std::string RemoveBrancos(std::string_view texto);
+// The same, written over `destino`.
+void RemoveBrancos(std::string_view texto, std::string& destino);
 
 // Keeps ASCII letters and digits, folds the 46 accented letters of the
 // Portuguese map to plain ones and drops every other byte.
