@@ -156,10 +156,11 @@ namespace {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
 
-// The store text of a number field rounded as the field prints it.
-Arredondado ArredondaNumeroLayout(std::string_view texto) {
-  if (auto arredondado = ArredondaDecimal(texto, kCasasLayout)) return *std::move(arredondado);
-  FalhaNumeroLayout(texto);
+// The store text of a number field rounded as the field prints it, into
+// `numero`.
+const Arredondado& ArredondaNumeroLayout(std::string_view texto, Arredondado& numero) {
+  if (!ArredondaDecimal(texto, kCasasLayout, numero)) FalhaNumeroLayout(texto);
+  return numero;
 }
 
 }  // namespace
@@ -206,11 +207,12 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
         // Printed from the text's own digits; the amount of the goods is
         // also handed back as a number.
         if (campo.slot == Slot("mvtmp_valor_merc")) valorMercadoria = LeNumeroLayout(valor);
-        PreencheDecimal(campo.campo, destino, ArredondaNumeroLayout(valor));
+        PreencheDecimal(campo.campo, destino, ArredondaNumeroLayout(valor, numero_));
         break;
       case Preenche::NumeroOuZero: {
-        const auto arredondado = ArredondaDecimal(valor, kCasasLayout);
-        PreencheDecimal(campo.campo, destino, arredondado ? *arredondado : kZero);
+        // An empty text is never a number.
+        const bool numero = !valor.empty() && ArredondaDecimal(valor, kCasasLayout, numero_);
+        PreencheDecimal(campo.campo, destino, numero ? numero_ : kZero);
         break;
       }
       case Preenche::Identifica:

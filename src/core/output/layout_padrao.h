@@ -56,6 +56,7 @@ class LinhaLayoutPadrao {
 
   std::vector<CampoDoRegistro> campos_;
   std::string linha_;
+  Arredondado numero_;  // the number of the field being filled
 };
 
 // The plain conversions of the store texts that the layout relies on.

@@ -371,9 +371,15 @@ bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado)
 
 std::optional<Arredondado> ArredondaDecimal(std::string_view texto, int casas) {
   Arredondado resultado;
-  if (ArredondaDigitos(texto, casas, resultado)) return resultado;
-  if (const auto numero = LeFloat(texto)) return Arredonda(*numero, casas);
+  if (ArredondaDecimal(texto, casas, resultado)) return resultado;
   return std::nullopt;
+}
+
+bool ArredondaDecimal(std::string_view texto, int casas, Arredondado& resultado) {
+  if (ArredondaDigitos(texto, casas, resultado)) return true;
+  const auto numero = LeFloat(texto);
+  if (numero) resultado = Arredonda(*numero, casas);
+  return numero.has_value();
 }
 
 std::string FormataContagem(double numero) {

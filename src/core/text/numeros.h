@@ -44,6 +44,9 @@ Arredondado Arredonda(double numero, int casas);
 // text with at most 15 significant digits and at most `casas` decimals keeps
 // its digits as they are written, without going through a double.
 std::optional<Arredondado> ArredondaDecimal(std::string_view texto, int casas);
+// The same into `resultado`, reusing its storage; false (and `resultado`
+// unspecified) for a text LeFloat refuses.
+bool ArredondaDecimal(std::string_view texto, int casas, Arredondado& resultado);
 
 // Integer digits with thousands points, the number rounded half away from
 // zero to a whole number: 12345 -> "12.345" (pattern ",0").
