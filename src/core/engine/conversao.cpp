@@ -197,7 +197,10 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
       bloco->primeiroNumero = leitor.Numero() + 1;
       bloco->temAnterior = temAnterior;
       bloco->anterior = anterior;
-      while (bloco->Linhas() < linhasPorBloco && leitor.Numero() < fim && leitor.Proxima(linha)) {
+      // At least one line, whatever its size.
+      while (bloco->Linhas() < linhasPorBloco &&
+             (bloco->Linhas() == 0 || bloco->texto.size() < paralelismo.bytesPorBloco) && leitor.Numero() < fim &&
+             leitor.Proxima(linha)) {
         bloco->AdicionaLinha(linha);
       }
       if (bloco->Linhas() == 0) {
@@ -376,7 +379,9 @@ void Execucao::ProcessaArquivoCSV() {
 
 ParalelismoConversao ParalelismoPadrao() {
   ParalelismoConversao paralelismo;
-  paralelismo.trabalhadores = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  // Two per processor: while the run applies one block, the processors
+  // still have blocks to convert.
+  paralelismo.trabalhadores = static_cast<int>(std::clamp(2 * std::thread::hardware_concurrency(), 2u, 8u));
   return paralelismo;
 }
 

@@ -91,13 +91,16 @@ class ResultadoConversao {
 
 // How text inputs converted to the standard layout are shared among
 // workers: `trabalhadores` threads (0: the calling thread converts every
-// record itself) take blocks of `linhasPorBloco` lines.
+// record itself) take blocks of `linhasPorBloco` lines, fewer when the
+// lines pass `bytesPorBloco`. Memory stays within about trabalhadores x
+// (bytesPorBloco + linhasPorBloco x 571 bytes).
 struct ParalelismoConversao {
   int trabalhadores = 0;
   std::size_t linhasPorBloco = 4096;
+  std::size_t bytesPorBloco = 512 * 1024;
 };
 
-// One worker per processor, at most 8.
+// Two workers per processor, at least 2 and at most 8.
 ParalelismoConversao ParalelismoPadrao();
 
 // Lives as long as the front end: keeps the XML sequence number and the

@@ -140,7 +140,8 @@ TEST(ConversaoEmBlocos, DaOMesmoQueRegistroARegistro) {
       {"separador interrompido", true, 1, 300, 130},
       {"separador falha", true, 1, 300, -1, 42},
   };
-  const std::vector<ParalelismoConversao> paralelismos = {{1, 1}, {2, 1}, {2, 3}, {3, 7}, {2, 64}, {4, 4096}};
+  const std::vector<ParalelismoConversao> paralelismos = {{1, 1},  {2, 1},         {2, 3},       {3, 7},
+                                                          {2, 64}, {4, 4096},      {3, 100, 200}, {2, 100, 0}};
   PastaTemporaria entradas;
   for (const Caso& caso : casos) {
     std::vector<Declaracao> declaracoes = Declaracoes(300, 11);
