@@ -1,5 +1,6 @@
 #include "engine/validacao.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -139,6 +140,21 @@ void HoraParaSaida(std::string& destino, const Hora& hora, TipoSaida saida) {
   }
 }
 
+// A text of decimal digits whose number has at most 15 significant digits
+// is printed by FormataGeral as those digits without the leading zeros:
+// they are rewritten so without going through a double. False, and the
+// text unchanged, for any other text.
+bool NumeroLongoCurto(std::string& valor) {
+  if (valor.empty()) return false;
+  for (const char c : valor) {
+    if (c < '0' || c > '9') return false;
+  }
+  const std::size_t inicio = std::min(valor.find_first_not_of('0'), valor.size() - 1);
+  if (valor.size() - inicio > 15) return false;
+  valor.erase(0, inicio);
+  return true;
+}
+
 }  // namespace
 
 void AdicionaErro(std::string& textoErro, int numeroRegistro, std::string_view linhaProblema) {
@@ -204,7 +220,9 @@ void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numero
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
   } else if (Contem(kCamposNumeroLongo, regra.Campo())) {
     // Up to 15 significant digits; leading zeros go.
-    if (const std::optional<double> numero = LeFloat(valor)) {
+    if (NumeroLongoCurto(valor)) {
+      // already as FormataGeral prints it
+    } else if (const std::optional<double> numero = LeFloat(valor)) {
       valor = FormataGeral(*numero);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);

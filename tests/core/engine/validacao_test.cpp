@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "parametrization/catalogo.h"
+#include "text/numeros.h"
 
 namespace trelmo {
 namespace {
@@ -309,6 +311,24 @@ TEST(ValidaInteiro, DigitsOnlyThenNumber) {
       {"mvtmp_numero", "1", kPadrao, "", "1 2", " - Tipo de dado incorreto. (1 2) / (1).", "=|1|1 2"},
       {"mvtmp_numero", "8", kPadrao, "", "", " - Campo vazio.", "=|8|VAZIO"},
   });
+}
+
+TEST(ValidaInteiro, LongNumbersPrintAsTheirFifteenDigitReading) {
+  // Whatever the digits, the field holds what FormataGeral prints of the
+  // number: leading zeros dropped, 16 or more significant digits rounded.
+  std::mt19937 sorteio(5);
+  std::vector<std::string> valores = {"0", "000", "0000000000000000000001", "100000000000000", "999999999999999",
+                                      "1000000000000000", "0999999999999999", "9999999999999999"};
+  for (int i = 0; i < 2000; ++i) {
+    std::string digitos(1 + sorteio() % 19, '0');
+    for (char& c : digitos) c = static_cast<char>('0' + sorteio() % (i % 3 == 0 ? 2 : 10));
+    valores.push_back(digitos);
+  }
+  for (const std::string& valor : valores) {
+    const Resultado resultado = Valida(LinhaDoCatalogo("mvtmp_cpf_motorista"), valor, kPadrao, {});
+    EXPECT_EQ(resultado.valor, FormataGeral(*LeFloat(valor))) << valor;
+    EXPECT_EQ(resultado.erro, "") << valor;
+  }
 }
 
 TEST(ValidaData, StandardLayoutAndXmlForms) {
