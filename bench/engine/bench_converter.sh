@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark of `trelmo-cli converter` on 1,000,000-record fixed-width and
 # delimited files against the same extraction in awk (mawk and GNU awk, for
-# comparison only). Prints records per second and peak memory of each.
+# comparison only). Prints records per second and peak memory of each;
+# trelmo-cli runs three times, as writing its 571 MB output may wait for the
+# disk (a run after much written data waits longest).
 # Needs GNU time, mawk and gawk (apt-get install time mawk gawk). Usage:
 #   bench/engine/bench_converter.sh [records] [work folder]
 set -euo pipefail
@@ -33,15 +35,18 @@ mede() {
 echo "Registros: $n"
 for tipo in fixo delim; do
   arquivo="$trabalho/${tipo}_$n.txt"
-  if [ "$tipo" = fixo ]; then
-    mede "trelmo-cli converter (simples)" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
-      --tipo simples --parametrizacao Bench --arquivo "$arquivo"
-    delim=0
-  else
-    mede "trelmo-cli converter (separador)" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
-      --tipo separador --separador ";" --parametrizacao Bench --arquivo "$arquivo"
-    delim=1
-  fi
+  for vez in 1 2 3; do
+    rm -f "$programa"/cnv/*
+    if [ "$tipo" = fixo ]; then
+      mede "trelmo-cli converter (simples) $vez" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+        --tipo simples --parametrizacao Bench --arquivo "$arquivo"
+      delim=0
+    else
+      mede "trelmo-cli converter (separador) $vez" env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+        --tipo separador --separador ";" --parametrizacao Bench --arquivo "$arquivo"
+      delim=1
+    fi
+  done
   grep -v "^$" "$trabalho/erros" | head -3 || true
   ls -l "$programa/cnv" | tail -n +2 | awk '{ print "  arquivo gerado: " $5 " bytes" }'
   rm -f "$programa"/cnv/*
