@@ -28,6 +28,20 @@ void BlocoLinhas::Limpa() {
   falha.reset();
 }
 
+bool BlocoLinhas::Le(LeitorLinhas& leitor, long long fim, std::size_t linhas, std::size_t bytes,
+                     std::string_view linhaAnterior, bool comAnterior) {
+  Limpa();
+  primeiroNumero = leitor.Numero() + 1;
+  temAnterior = comAnterior;
+  anterior.assign(linhaAnterior);
+  std::string_view linha;
+  while (Linhas() < linhas && (Linhas() == 0 || texto.size() < bytes) && leitor.Numero() < fim &&
+         leitor.Proxima(linha)) {
+    AdicionaLinha(linha);
+  }
+  return Linhas() > 0;
+}
+
 namespace {
 
 ContextoValidacao ContextoComAvisosEm(TipoSaida saida, std::vector<std::string>** avisos) {

@@ -17,6 +17,7 @@
 #include "engine/contexto_validacao.h"
 #include "engine/desfecho_layout.h"
 #include "engine/extracao.h"
+#include "engine/linhas_texto.h"
 #include "engine/registro_convertido.h"
 #include "input/tipo_arquivo.h"
 #include "output/layout_padrao.h"
@@ -50,6 +51,12 @@ struct BlocoLinhas {
   void AdicionaLinha(std::string_view linha);
   // Empties the block for the next lines, keeping its storage.
   void Limpa();
+  // Empties the block and fills it with the lines that follow in `leitor`,
+  // up to line `fim`: at most `linhas` lines, and no more once they pass
+  // `bytes` (at least one line, whatever its size). `anterior` is the line
+  // before them, when `temAnterior`. False when no line is left.
+  bool Le(LeitorLinhas& leitor, long long fim, std::size_t linhas, std::size_t bytes, std::string_view anterior,
+          bool temAnterior);
 };
 
 // One worker: its own rows (their formats keep scratch space), record and

@@ -187,23 +187,12 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
   bool temAnterior = false;
   bool acabou = false;
   std::size_t proximo = 0;
-  std::string_view linha;
   for (;;) {
     // Block i goes to worker i mod n, free again once block i - n is applied.
     while (!acabou && emCurso.size() < quantos) {
       std::unique_ptr<BlocoLinhas> bloco = std::move(livres.back());
       livres.pop_back();
-      bloco->Limpa();
-      bloco->primeiroNumero = leitor.Numero() + 1;
-      bloco->temAnterior = temAnterior;
-      bloco->anterior = anterior;
-      // At least one line, whatever its size.
-      while (bloco->Linhas() < linhasPorBloco &&
-             (bloco->Linhas() == 0 || bloco->texto.size() < paralelismo.bytesPorBloco) && leitor.Numero() < fim &&
-             leitor.Proxima(linha)) {
-        bloco->AdicionaLinha(linha);
-      }
-      if (bloco->Linhas() == 0) {
+      if (!bloco->Le(leitor, fim, linhasPorBloco, paralelismo.bytesPorBloco, anterior, temAnterior)) {
         acabou = true;
         livres.push_back(std::move(bloco));
         break;
