@@ -7,9 +7,13 @@ const std::string kVazio;
 
 }  // namespace
 
-void RegistroConvertido::IniciaRegistro() { IniciaRegistro({}); }
+void RegistroConvertido::IniciaRegistro() {
+  static constexpr std::array<bool, kCamposRegistro.size()> kNenhum{};
+  IniciaRegistro(kNenhum);
+}
 
 void RegistroConvertido::IniciaRegistro(const std::array<bool, kCamposRegistro.size()>& mantidos) {
+  mantidos_ = &mantidos;
   for (std::size_t slot = 0; slot < fixos_.size(); ++slot) {
     if (!mantidos[slot]) fixos_[slot].clear();
   }

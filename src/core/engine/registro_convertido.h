@@ -24,9 +24,13 @@ class RegistroConvertido {
   // CpfMotoristaAtual keep the previous record's values until their rows are
   // reached.
   void IniciaRegistro();
-  // The same, keeping the slots `mantidos[slot]` as they are (slots whose
-  // value is the same for every record of a run).
+  // The same, keeping the slots `mantidos[slot]` as they are: slots whose
+  // value is the same for every record of the run from now on. The array
+  // is the caller's and must outlive the record; its marks only ever grow.
   void IniciaRegistro(const std::array<bool, kCamposRegistro.size()>& mantidos);
+  // The slot was kept by the start of this record: its value is the run's
+  // fixed value for it.
+  bool SlotFixo(int slot) const { return mantidos_ != nullptr && (*mantidos_)[static_cast<std::size_t>(slot)]; }
 
   // Slots are addressed by the field name without trailing blanks (a name
   // converts to its CampoRegistro; a run resolves its fields once and passes
@@ -77,6 +81,7 @@ class RegistroConvertido {
   std::string& OutroParaGravar(std::string_view nome);
 
   std::array<std::string, kCamposRegistro.size()> fixos_;
+  const std::array<bool, kCamposRegistro.size()>* mantidos_ = nullptr;
   std::map<std::string, std::string, std::less<>> outros_;  // fields outside the catalogue
   std::string numeroAtual_;
   std::string ramoAtual_;

@@ -196,17 +196,22 @@ LinhaLayoutPadrao::LinhaLayoutPadrao(const TLayoutStringList& construtor) {
 double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
   static const Arredondado kZero = Arredonda(0.0, kCasasLayout);
   double valorMercadoria = 0.0;
-  for (const CampoDoRegistro& campo : campos_) {
-    char* destino = linha_.data() + campo.posicao;
+  for (CampoDoRegistro& campo : campos_) {
     const std::string& valor = registro.ValorDoSlot(campo.slot);
+    // The amount of the goods is handed back as a number, even when its
+    // field is already written.
+    if (campo.slot == Slot("mvtmp_valor_merc") && campo.preenche == Preenche::Numero) {
+      valorMercadoria = LeNumeroLayout(valor);
+    }
+    if (campo.fixoEscrito) continue;
+    const bool fixo = registro.SlotFixo(campo.slot);
+    char* destino = linha_.data() + campo.posicao;
     switch (campo.preenche) {
       case Preenche::Texto: PreencheTexto(campo.campo, destino, valor); break;
       case Preenche::Inteiro: PreencheInteiro(campo.campo, destino, LeInteiroLayout(valor)); break;
       case Preenche::InteiroOuZero: PreencheInteiro(campo.campo, destino, LeInteiro(valor).value_or(0)); break;
       case Preenche::Numero:
-        // Printed from the text's own digits; the amount of the goods is
-        // also handed back as a number.
-        if (campo.slot == Slot("mvtmp_valor_merc")) valorMercadoria = LeNumeroLayout(valor);
+        // Printed from the text's own digits.
         PreencheDecimal(campo.campo, destino, ArredondaNumeroLayout(valor, numero_));
         break;
       case Preenche::NumeroOuZero: {
@@ -218,6 +223,7 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
       case Preenche::Identifica:
       case Preenche::Brancos: break;  // written once in the line
     }
+    campo.fixoEscrito = fixo;
   }
   return valorMercadoria;
 }

@@ -39,7 +39,8 @@ class LinhaLayoutPadrao {
 
   // Fills the fields from the record: texts as they are, integers and
   // numbers read from the store texts (the optional ones 0 unless they hold
-  // one). Returns the number of mvtmp_valor_merc. Throws std::runtime_error
+  // one). A field whose slot holds the run's fixed value (SlotFixo) is
+  // written once. Returns the number of mvtmp_valor_merc. Throws std::runtime_error
   // when a field read as a plain integer or number does not hold one ("'AB'
   // não é um valor inteiro válido.").
   double AdicionaDados(const RegistroConvertido& registro);
@@ -52,6 +53,9 @@ class LinhaLayoutPadrao {
     std::size_t posicao;  // of its first character in the line, from 0
     PreencheLayout preenche;
     int slot;
+    // The field holds the rendering of its slot's fixed value, written
+    // while the slot was fixed, and needs no writing again.
+    bool fixoEscrito = false;
   };
 
   std::vector<CampoDoRegistro> campos_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -199,6 +200,28 @@ TEST(LayoutPadrao, LinhaReusadaNaoGuardaNadaDoRegistroAnterior) {
   EXPECT_DOUBLE_EQ(linha.AdicionaDados(Registro(curto)), 0.5);
   EXPECT_EQ(linha.Texto(), Monta(Registro(curto), 9));
   EXPECT_EQ(linha.Texto().substr(327, 80), "a" + Brancos(79));
+}
+
+TEST(LayoutPadrao, CamposDeValorFixoSaoEscritosUmaVez) {
+  // Slots kept from record to record (their rows' fixed values) are written
+  // into the line the first time they are filled and left there; the other
+  // fields change, and the cargo value still comes back every time.
+  std::array<bool, kCamposRegistro.size()> mantidos{};
+  for (const char* campo : {"mvtmp_urbano", "mvtmp_valor_merc", "mvtmp_obser", "mvtmp_tipo_doc"}) {
+    mantidos[static_cast<std::size_t>(SlotDoCampo(campo))] = true;
+  }
+  TLayoutStringList construtor(nullptr);
+  DefineLayout(construtor, 6);
+  LinhaLayoutPadrao linha(construtor);
+  RegistroConvertido registro;
+  for (const char* numero : {"123", "124", "9"}) {
+    std::vector<std::pair<std::string, std::string>> valores = kCompleto;
+    valores.emplace_back("mvtmp_numero", numero);
+    registro.IniciaRegistro(mantidos);
+    for (const auto& [campo, valor] : valores) registro.Grava(campo, valor);
+    EXPECT_DOUBLE_EQ(linha.AdicionaDados(registro), 1234.56) << numero;
+    EXPECT_EQ(linha.Texto(), Monta(Registro(valores), 6)) << numero;
+  }
 }
 
 TEST(LayoutPadrao, ValoresQueNaoSaoNumerosEncerramAConversao) {
