@@ -222,23 +222,23 @@ std::int64_t OrdemDeGrandeza(std::string_view inteiro, std::string_view fracao,
 }  // namespace
 
 std::optional<std::int32_t> LeInteiro(std::string_view texto) {
-  std::size_t pos = 0;
+  const char* atual = texto.data();
+  const char* const fim = atual + texto.size();
   bool negativo = false;
-  if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-')) {
-    negativo = texto[pos] == '-';
-    ++pos;
+  if (atual != fim && (*atual == '+' || *atual == '-')) {
+    negativo = *atual == '-';
+    ++atual;
   }
-  const std::string_view digitos = LeDigitos(texto, pos);
-  if (digitos.empty() || pos != texto.size()) return std::nullopt;
-
+  if (atual == fim) return std::nullopt;
   // Accumulated as a magnitude in 64 bits; stops as soon as it cannot fit,
   // so any number of digits is safe.
   const std::int64_t limite =
       negativo ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
                : std::int64_t{std::numeric_limits<std::int32_t>::max()};
   std::int64_t magnitude = 0;
-  for (const char c : digitos) {
-    magnitude = magnitude * 10 + (c - '0');
+  for (; atual != fim; ++atual) {
+    if (!EhDigito(*atual)) return std::nullopt;
+    magnitude = magnitude * 10 + (*atual - '0');
     if (magnitude > limite) return std::nullopt;
   }
   return static_cast<std::int32_t>(negativo ? -magnitude : magnitude);
