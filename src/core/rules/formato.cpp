@@ -1,5 +1,6 @@
 #include "rules/formato.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,10 +57,43 @@ class Partes {
   const std::vector<std::string>& partes_;
 };
 
-// Appends characters `inicio` (from 0) to `inicio + quantidade` of the text,
+// Characters `inicio` (from 0) to `inicio + quantidade` of the text,
 // shortened where the text ends.
-void AnexaTrecho(std::string& destino, std::string_view texto, std::size_t inicio, std::size_t quantidade) {
-  if (inicio < texto.size()) destino.append(texto.substr(inicio, quantidade));
+std::string_view Trecho(std::string_view texto, std::size_t inicio, std::size_t quantidade) {
+  return inicio < texto.size() ? texto.substr(inicio, quantidade) : std::string_view();
+}
+
+template <std::size_t N>
+using Pecas = std::array<std::string_view, N>;
+
+// Cuts `texto` with Split; true, with views of the pieces (kept in `area`),
+// when there are exactly N of them.
+template <std::size_t N>
+bool Corta(std::string_view separador, std::string_view texto, Pecas<N>& pecas, AreaFormato& area) {
+  Split(separador, texto, area.pedacos);
+  if (area.pedacos.size() != N) return false;
+  for (std::size_t i = 0; i < N; ++i) pecas[i] = area.pedacos[i];
+  return true;
+}
+
+// The parts of a value at fixed positions, as Split cuts them once joined
+// with bars: the parts themselves when they are plain; otherwise the joined
+// text is cut (in `area`, whose work text must not hold the parts).
+template <std::size_t N>
+bool CortaPorPosicao(const Pecas<N>& trechos, Pecas<N>& pecas, AreaFormato& area) {
+  bool simples = true;
+  for (const std::string_view trecho : trechos) simples = simples && PecaIntacta(kSeparadorPosicoes[0], trecho);
+  if (simples) {
+    pecas = trechos;
+    return true;
+  }
+  std::string& juntos = area.numero;
+  juntos.clear();
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) juntos += kSeparadorPosicoes;
+    juntos += trechos[i];
+  }
+  return Corta(kSeparadorPosicoes, juntos, pecas, area);
 }
 
 // Index (from 0) of the part that the letter's position in `ordem` names.
@@ -91,9 +125,10 @@ bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& are
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
   const std::string& ordem = partes.Parte(1);
-  std::string_view separador = kSeparadorPosicoes;
+  Pecas<3> pecas;
+  bool cortado = false;
   if (partes.Parte(2) == "S") {
-    separador = partes.Separador(3);
+    cortado = Corta(partes.Separador(3), w, pecas, area);
   } else {
     // Without separators the parts lie at fixed positions.
     std::size_t tamanhos[3] = {2, 2, 2};
@@ -106,27 +141,21 @@ bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& are
       }
     }
     if (tamanhos[0] != 0) {
-      std::string& posicoes = area.saida;
-      posicoes.clear();
-      AnexaTrecho(posicoes, w, 0, tamanhos[0]);
-      posicoes += '|';
-      AnexaTrecho(posicoes, w, tamanhos[0], tamanhos[1]);
-      posicoes += '|';
-      AnexaTrecho(posicoes, w, tamanhos[0] + tamanhos[1], tamanhos[2]);
-      w.swap(posicoes);
+      cortado = CortaPorPosicao<3>({Trecho(w, 0, tamanhos[0]), Trecho(w, tamanhos[0], tamanhos[1]),
+                                    Trecho(w, tamanhos[0] + tamanhos[1], tamanhos[2])},
+                                   pecas, area);
+    } else {
+      cortado = Corta(kSeparadorPosicoes, w, pecas, area);
     }
   }
-
-  std::vector<std::string>& pedacos = area.pedacos;
-  Split(separador, w, pedacos);
-  if (pedacos.size() != 3) return false;
+  if (!cortado) return false;
   std::string& saida = area.saida;
   saida.clear();
-  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'D', 3)]);
+  AnexaDoisDigitos(saida, pecas[IndiceDaLetra(ordem, 'D', 3)]);
   saida += '/';
-  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  AnexaDoisDigitos(saida, pecas[IndiceDaLetra(ordem, 'M', 3)]);
   saida += '/';
-  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'A', 3)]);
+  AnexaDoisDigitos(saida, pecas[IndiceDaLetra(ordem, 'A', 3)]);
   return true;
 }
 
@@ -135,41 +164,30 @@ bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& are
   RemoveBrancos(valor, w);
   if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
 
-  std::string_view separador = kSeparadorPosicoes;
+  Pecas<3> pecas;
+  bool cortado = false;
   if (partes.Parte(3) == "S") {
-    separador = partes.Separador(4);
+    const std::string& separador = partes.Separador(4);
     if (partes.Parte(1) == "N") {
       w += separador;
       w += "00";
     }
+    cortado = Corta(separador, w, pecas, area);
   } else {
-    std::string& posicoes = area.saida;
-    posicoes.clear();
-    AnexaTrecho(posicoes, w, 0, 2);
-    posicoes += '|';
-    AnexaTrecho(posicoes, w, 2, 2);
-    posicoes += '|';
-    if (partes.Parte(1) == "S") {
-      AnexaTrecho(posicoes, w, 4, 2);
-    } else {
-      posicoes += "00";
-    }
-    w.swap(posicoes);
+    const std::string_view segundos = partes.Parte(1) == "S" ? Trecho(w, 4, 2) : std::string_view("00");
+    cortado = CortaPorPosicao<3>({Trecho(w, 0, 2), Trecho(w, 2, 2), segundos}, pecas, area);
   }
-
-  std::vector<std::string>& pedacos = area.pedacos;
-  Split(separador, w, pedacos);
-  if (pedacos.size() != 3) return false;
+  if (!cortado) return false;
   const std::string& ordem = partes.Parte(2);
   std::string& saida = area.saida;
   saida.clear();
-  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'H', 3)]);
+  AnexaDoisDigitos(saida, pecas[IndiceDaLetra(ordem, 'H', 3)]);
   saida += ':';
-  AnexaDoisDigitos(saida, pedacos[IndiceDaLetra(ordem, 'M', 3)]);
+  AnexaDoisDigitos(saida, pecas[IndiceDaLetra(ordem, 'M', 3)]);
   saida += ':';
   // Without an "S" in the order the seconds are the third part.
   const std::size_t indiceSegundo = ordem.find('S') == std::string::npos ? 2 : IndiceDaLetra(ordem, 'S', 3);
-  AnexaDoisDigitos(saida, pedacos[indiceSegundo]);
+  AnexaDoisDigitos(saida, pecas[indiceSegundo]);
   return true;
 }
 
@@ -178,9 +196,10 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
   w = valor;
   if (partes.Sinalizado(4)) w = RemoveChrEspeciais(w);
 
-  std::string_view separador = kSeparadorPosicoes;
+  Pecas<2> pecas;
+  bool cortado = false;
   if (partes.Parte(1) == "S") {
-    separador = partes.Separador(2);
+    cortado = Corta(partes.Separador(2), w, pecas, area);
   } else {
     const std::string& textoCasas = partes.Parte(3);
     const std::optional<std::int32_t> casas = LeInteiro(textoCasas);
@@ -189,22 +208,20 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
     }
     const auto n = static_cast<std::size_t>(*casas);
     const std::size_t corte = w.size() > n ? w.size() - n : 0;
-    w.insert(corte, 1, '|');
+    cortado = CortaPorPosicao<2>({Trecho(w, 0, corte), Trecho(w, corte, std::string_view::npos)}, pecas, area);
   }
-
-  std::vector<std::string>& pedacos = area.pedacos;
-  Split(separador, w, pedacos);
-  if (pedacos.size() != 2) return false;
+  if (!cortado) return false;
   // A text that is not a number is read as zero; that is not a failure.
-  w.assign(pedacos[0]);
-  w += kSeparadorDecimal;
-  w += pedacos[1];
+  std::string& numero = area.numero;  // the pieces lie in the work text or in the pieces
+  numero.assign(pecas[0]);
+  numero += kSeparadorDecimal;
+  numero.append(pecas[1]);
   // A plain number keeps its written digits; LeReal reads the rest (blanks
   // at the ends, an exponent).
-  if (const std::optional<Arredondado> arredondado = ArredondaDecimal(w, 2)) {
-    FormataDuasCasas(*arredondado, area.saida);
+  if (ArredondaDecimal(numero, 2, area.arredondado)) {
+    FormataDuasCasas(area.arredondado, area.saida);
   } else {
-    area.saida = FormataDuasCasas(LeReal(w).value_or(0.0));
+    area.saida = FormataDuasCasas(LeReal(numero).value_or(0.0));
   }
   return true;
 }

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/numeros.h"
+
 namespace trelmo {
 
 // Rule chosen by a field's type text, compared in upper case: contains
@@ -41,6 +43,8 @@ inline constexpr std::string_view kPrefixoAvisoFormato = "Erro ao aplicar format
 struct AreaFormato {
   std::string trabalho;
   std::vector<std::string> pedacos;
+  std::string numero;
+  Arredondado arredondado;
   std::string saida;
 };
 

@@ -125,4 +125,11 @@ void Split(std::string_view separador, std::string_view texto, std::vector<std::
   for (std::string& peca : pecas) TrocaMarcadorPorBranco(peca);
 }
 
+bool PecaIntacta(char separador, std::string_view parte) {
+  for (const char c : parte) {
+    if (static_cast<unsigned char>(c) <= 32 || c == '"' || c == separador || c == '[') return false;
+  }
+  return true;
+}
+
 }  // namespace trelmo

@@ -27,4 +27,10 @@ std::vector<std::string> Split(std::string_view separador, std::string_view text
 // The same pieces into `pecas`, whose strings are reused from call to call.
 void Split(std::string_view separador, std::string_view texto, std::vector<std::string>& pecas);
 
+// A part of a text cut at `separador` (not a blank) comes back from Split as
+// it is: it holds no byte 0..32, no double quote, no separator and no "["
+// (which could start the blank marker). Two or more parts that all pass
+// need not be joined and cut again.
+bool PecaIntacta(char separador, std::string_view parte);
+
 }  // namespace trelmo

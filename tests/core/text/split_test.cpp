@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +119,39 @@ TEST(SplitLinhaLongaTest, MuitasPecasSaemNaOrdem) {
     esperado.push_back(campo);
   }
   EXPECT_EQ(Split("|", linha), esperado);
+}
+
+TEST(PecaIntactaTest, PartesIntactasVoltamComoSaoDoSplit) {
+  // Two or more parts drawn from characters that include every kind Split
+  // treats specially: for each separator, parts that pass come back from
+  // Split of their joined text exactly.
+  const std::string alfabeto = "09aZ,;/|\"[*ESPACO*] \t\x01\xE9";
+  std::mt19937 sorteio(9);
+  for (const char separador : {'|', ';', ','}) {
+    for (int i = 0; i < 3000; ++i) {
+      Pecas partes(2 + sorteio() % 4);
+      for (std::string& parte : partes) {
+        const std::size_t tamanho = sorteio() % 5;
+        for (std::size_t k = 0; k < tamanho; ++k) parte += alfabeto[sorteio() % alfabeto.size()];
+        if (sorteio() % 4 == 0) parte += "[*ESPACO*]";
+      }
+      bool intactas = true;
+      std::string juntas;
+      for (std::size_t k = 0; k < partes.size(); ++k) {
+        intactas = intactas && PecaIntacta(separador, partes[k]);
+        if (k > 0) juntas += separador;
+        juntas += partes[k];
+      }
+      if (intactas) {
+        EXPECT_EQ(Split(std::string(1, separador), juntas), partes) << juntas;
+      }
+    }
+  }
+  EXPECT_FALSE(PecaIntacta('|', "a[*ESPACO*]b"));
+  EXPECT_FALSE(PecaIntacta('|', "\"a\""));
+  EXPECT_FALSE(PecaIntacta(';', "a;b"));
+  EXPECT_TRUE(PecaIntacta('|', ""));
+  EXPECT_TRUE(PecaIntacta('|', "2021/\xE9"));
 }
 
 }  // namespace
