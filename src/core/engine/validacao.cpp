@@ -289,8 +289,8 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
   } else if (contexto.saida == TipoSaida::LayoutPadrao) {
     // The XML documents take the value as it is.
     regra.AplicaFormato(valor, contexto.aviso);
-    if (const std::optional<Arredondado> numero = ArredondaDecimal(valor, 2)) {
-      FormataDuasCasas(*numero, valor);
+    if (Arredondado numero; ArredondaDecimal(valor, 2, numero)) {
+      FormataDuasCasas(numero, valor);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }

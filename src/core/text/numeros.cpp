@@ -339,23 +339,28 @@ namespace {
 // be its own rounding: at most 15 significant digits and at most `casas`
 // decimals. False for any other text (blanks, exponent, more decimals).
 bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado) {
+  if (casas < 0) return false;
   std::size_t pos = 0;
   bool negativo = false;
   if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-')) {
     negativo = texto[pos] == '-';
     ++pos;
   }
-  std::string_view inteiro = LeDigitos(texto, pos);
+  // Integer digits, leading zeros skipped; then the decimals.
+  while (pos < texto.size() && texto[pos] == '0') ++pos;
+  const bool comZeros = pos > 0 && texto[pos - 1] == '0';
+  const std::string_view inteiro = LeDigitos(texto, pos);
   std::string_view fracao;
-  if (pos < texto.size() && texto[pos] == kSeparadorDecimal) {
+  const bool comSeparador = pos < texto.size() && texto[pos] == kSeparadorDecimal;
+  if (comSeparador) {
     ++pos;
     fracao = LeDigitos(texto, pos);
   }
-  if (pos != texto.size() || (inteiro.empty() && fracao.empty())) return false;
-  if (casas < 0 || fracao.size() > static_cast<std::size_t>(casas)) return false;
-  inteiro.remove_prefix(std::min(inteiro.find_first_not_of('0'), inteiro.size()));
+  if (pos != texto.size() || (inteiro.empty() && !comZeros && fracao.empty())) return false;
+  if (fracao.size() > static_cast<std::size_t>(casas)) return false;
   if (inteiro.size() + fracao.size() > 15) return false;
-  const bool fracaoZero = fracao.find_first_not_of('0') == std::string_view::npos;
+  bool fracaoZero = true;
+  for (const char c : fracao) fracaoZero = fracaoZero && c == '0';
   resultado.negativo = negativo && !(inteiro.empty() && fracaoZero);
   if (inteiro.empty()) {
     resultado.inteiro.assign(1, '0');
