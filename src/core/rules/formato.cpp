@@ -122,7 +122,7 @@ void AnexaDoisDigitos(std::string& destino, std::string_view parte) {
 bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& area) {
   std::string& w = area.trabalho;
   RemoveBrancos(valor, w);
-  if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
+  if (partes.Sinalizado(5)) RemoveChrEspeciaisNoLugar(w);
 
   const std::string& ordem = partes.Parte(1);
   Pecas<3> pecas;
@@ -162,7 +162,7 @@ bool AplicaData(const std::string& valor, const Partes& partes, AreaFormato& are
 bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& area) {
   std::string& w = area.trabalho;
   RemoveBrancos(valor, w);
-  if (partes.Sinalizado(5)) w = RemoveChrEspeciais(w);
+  if (partes.Sinalizado(5)) RemoveChrEspeciaisNoLugar(w);
 
   Pecas<3> pecas;
   bool cortado = false;
@@ -194,7 +194,7 @@ bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& are
 bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& area) {
   std::string& w = area.trabalho;
   w = valor;
-  if (partes.Sinalizado(4)) w = RemoveChrEspeciais(w);
+  if (partes.Sinalizado(4)) RemoveChrEspeciaisNoLugar(w);
 
   Pecas<2> pecas;
   bool cortado = false;
@@ -247,7 +247,7 @@ FormatoCompilado::FormatoCompilado(std::string_view tipo, std::string_view forma
 void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) const {
   if (Vazio()) return;
   if (regra_ == RegraFormato::Texto) {
-    if (formato_ == "S") valor = RemoveChrEspeciais(valor);
+    if (formato_ == "S") RemoveChrEspeciaisNoLugar(valor);
     TrimNoLugar(valor);
     return;
   }

@@ -104,13 +104,19 @@ void RemoveBrancos(std::string_view texto, std::string& destino) {
 }
 
 std::string RemoveChrEspeciais(std::string_view texto) {
-  std::string resultado;
-  resultado.reserve(texto.size());
-  for (char c : texto) {
-    const char simples = kTabelaSimples[static_cast<unsigned char>(c)];
-    if (simples != 0) resultado.push_back(simples);
-  }
+  std::string resultado(texto);
+  RemoveChrEspeciaisNoLugar(resultado);
   return resultado;
+}
+
+void RemoveChrEspeciaisNoLugar(std::string& texto) {
+  // Each byte gives at most one, so the kept ones move only backwards.
+  std::size_t escritos = 0;
+  for (const char c : texto) {
+    const char simples = kTabelaSimples[static_cast<unsigned char>(c)];
+    if (simples != 0) texto[escritos++] = simples;
+  }
+  texto.resize(escritos);
 }
 
 }  // namespace trelmo

@@ -28,5 +28,7 @@ void RemoveBrancos(std::string_view texto, std::string& destino);
 // Keeps ASCII letters and digits, folds the 46 accented letters of the
 // Portuguese map to plain ones and drops every other byte.
 std::string RemoveChrEspeciais(std::string_view texto);
+// The same, in the text itself.
+void RemoveChrEspeciaisNoLugar(std::string& texto);
 
 }  // namespace trelmo
