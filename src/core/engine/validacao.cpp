@@ -289,7 +289,9 @@ void ValidaDecimal(std::string_view recebido, std::string& textoErro, int numero
   } else if (contexto.saida == TipoSaida::LayoutPadrao) {
     // The XML documents take the value as it is.
     regra.AplicaFormato(valor, contexto.aviso);
-    if (Arredondado numero; ArredondaDecimal(valor, 2, numero)) {
+    if (EmDuasCasas(valor)) {
+      // already printed with two decimals, as a decimal format leaves it
+    } else if (Arredondado numero; ArredondaDecimal(valor, 2, numero)) {
       FormataDuasCasas(numero, valor);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);

@@ -420,6 +420,24 @@ void FormataDuasCasas(const Arredondado& arredondado, std::string& destino) {
   destino += arredondado.fracao;
 }
 
+bool EmDuasCasas(std::string_view texto) {
+  const bool negativo = !texto.empty() && texto.front() == '-';
+  if (negativo) texto.remove_prefix(1);
+  // At least two integer digits, a leading zero only in exactly two, the
+  // comma, two decimals; at most 15 significant digits.
+  if (texto.size() < 5 || texto[texto.size() - 3] != kSeparadorDecimal) return false;
+  const std::string_view inteiro = texto.substr(0, texto.size() - 3);
+  if (inteiro.size() > 2 && inteiro.front() == '0') return false;
+  bool zero = true;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (i == texto.size() - 3) continue;
+    if (!EhDigito(texto[i])) return false;
+    zero = zero && texto[i] == '0';
+  }
+  const std::size_t significativos = (inteiro.front() == '0' ? inteiro.size() - 1 : inteiro.size()) + 2;
+  return significativos <= 15 && !(negativo && zero);
+}
+
 std::string FormataZerosInteiro(long long numero, int largura) {
   std::string texto;
   AnexaZerosInteiro(texto, numero, largura);

@@ -60,6 +60,10 @@ std::string FormataDuasCasas(double numero);
 std::string FormataDuasCasas(const Arredondado& arredondado);
 // The same, written over `destino`.
 void FormataDuasCasas(const Arredondado& arredondado, std::string& destino);
+// The text is already what FormataDuasCasas prints of its own rounding
+// (ArredondaDecimal with two decimals): "05,00", "-123,45", not "5,00",
+// "012,00" or "-00,00".
+bool EmDuasCasas(std::string_view texto);
 // Integer digits with at least `largura` digits (zero fill on the left), the
 // number rounded half away from zero: FormataZeros(7, 2) -> "07".
 //

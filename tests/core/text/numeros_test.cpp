@@ -186,6 +186,31 @@ TEST(FormataDuasCasas, RoundsHalfAwayFromZeroOnTheWrittenDecimal) {
                                    });
 }
 
+TEST(EmDuasCasas, HoldsExactlyForTextsThatRoundToThemselves) {
+  // Random texts of digits, signs and commas, and the printer's own
+  // outputs: EmDuasCasas holds exactly when the text is what FormataDuasCasas
+  // prints of its rounding.
+  std::mt19937 sorteio(21);
+  std::vector<std::string> textos = {"05,00", "-05,00", "00,00", "-00,00", "5,00", "012,00", "123456789012,34",
+                                     "1234567890123,45", "-0,01", "00,001", ""};
+  const std::string alfabeto = "0012345-,";
+  for (int i = 0; i < 20000; ++i) {
+    std::string texto;
+    const std::size_t tamanho = 1 + sorteio() % 8;
+    for (std::size_t k = 0; k < tamanho; ++k) texto += alfabeto[sorteio() % alfabeto.size()];
+    textos.push_back(texto);
+    textos.push_back(FormataDuasCasas(static_cast<double>(static_cast<int>(sorteio() % 2000000) - 1000000) / 100));
+  }
+  int emDuasCasas = 0;
+  for (const std::string& texto : textos) {
+    const std::optional<Arredondado> numero = ArredondaDecimal(texto, 2);
+    const bool esperado = numero && FormataDuasCasas(*numero) == texto;
+    EXPECT_EQ(EmDuasCasas(texto), esperado) << texto;
+    emDuasCasas += esperado ? 1 : 0;
+  }
+  EXPECT_GT(emDuasCasas, 20000);
+}
+
 TEST(FormataZeros, FillsWithZerosToTheWidth) {
   struct Caso {
     double numero;
