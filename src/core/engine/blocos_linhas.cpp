@@ -73,10 +73,6 @@ void ConversorBlocos::ComValorBruto(std::string_view linha, Funcao&& funcao) {
 }
 
 void ConversorBlocos::Converte(BlocoLinhas& bloco, const std::atomic<bool>& parar) {
-  bloco.registros.clear();
-  bloco.saida.clear();
-  bloco.avisos.clear();
-  bloco.falha.reset();
   if (bloco.temAnterior) {
     avisos_ = nullptr;
     try {

@@ -66,7 +66,8 @@ class ConversorBlocos {
   ConversorBlocos(const TabelaParametrizacao& tabela, TipoArquivo tipo, std::string separador, TipoSaida saida,
                   const TLayoutStringList& construtor);
 
-  // Converts the block's lines; stops early once `parar` is true.
+  // Converts the lines of a block just read (BlocoLinhas::Le); stops early
+  // once `parar` is true.
   void Converte(BlocoLinhas& bloco, const std::atomic<bool>& parar);
 
  private:

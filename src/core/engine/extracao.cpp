@@ -91,7 +91,7 @@ std::string PadraoDaLinha(const LinhaParametrizacao& linha) { return RegraCampo(
 
 std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
   const LinhaParametrizacao& linha = regra.Linha();
-  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
+  if (ValorSempreDoPadrao(linha, TipoArquivo::Simples)) return regra.PadraoDaLinha();
   const std::string_view valor = RecorteSemBrancos(Trecho(texto, *linha.coluna, *linha.tamanho));
   return valor.empty() ? std::string_view(regra.PadraoDaLinha()) : valor;
 }
@@ -103,7 +103,7 @@ std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view te
 std::string_view ValorBrutoHeaderDetalhe(const RegraCampo& regra, std::string_view header,
                                          std::string_view detalhe) {
   const LinhaParametrizacao& linha = regra.Linha();
-  if (!Definido(linha.coluna) || !Definido(linha.tamanho)) return regra.PadraoDaLinha();
+  if (ValorSempreDoPadrao(linha, TipoArquivo::HeaderDetalhe)) return regra.PadraoDaLinha();
   if (EstaEmBranco(linha.registro)) {
     throw std::runtime_error("Registro (Header ou Detalhe) n\xE3o informado para o campo " +
                              Trim(linha.descricao) + ".");

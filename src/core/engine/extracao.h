@@ -86,8 +86,6 @@ class ExtratorRegistros {
   ExtratorRegistros(const ExtratorRegistros&) = delete;
   ExtratorRegistros& operator=(const ExtratorRegistros&) = delete;
 
-  const std::vector<RegraCampo>& Regras() const { return regras_; }
-
   // `linhaAtual`, when given, points at the row being visited (for the
   // message of a failure).
   template <class ValorDe>
