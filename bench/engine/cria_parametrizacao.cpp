@@ -1,11 +1,11 @@
 // Saves the parametrizations of the converter benchmark in a program folder:
-// "Bench" for the fixed-width kind and for delimited text, mapping the
-// fields of the benchmark's record, with formats and conditions on several
-// of them. Usage: cria_parametrizacao PROGRAM_FOLDER
+// "Bench" for the fixed-width kind and for delimited text, mapping all 51
+// fields of the benchmark's record (gera_entrada.awk), with formats on the
+// dates, the time, the amounts and two texts, and conditions (one by ramo)
+// on four fields. Usage: cria_parametrizacao PROGRAM_FOLDER
 
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "parametrization/arquivo_parametrizacao.h"
@@ -18,33 +18,64 @@ using trelmo::Coluna;
 
 struct Campo {
   std::string nome;
-  int coluna;   // fixed width: first character
-  int tamanho;  // fixed width: size
-  int peca;     // delimited: piece number
+  int tamanho;  // fixed width: size; fields follow each other in this order
   std::string formato;
   std::string condicao;
 };
 
-// The benchmark record (fixed width, 120 characters; delimited, 18 pieces).
+// The benchmark record, field k being piece k of a delimited line.
 const std::vector<Campo> kCampos = {
-    {"mvtmp_codcliente", 1, 14, 1, "", ""},
-    {"mvtmp_serie", 15, 3, 2, "S", ""},
-    {"mvtmp_numero", 18, 9, 3, "9-Digitos", ""},
-    {"mvtmp_ramo", 27, 2, 4, "", "=|54|54;=|21|21"},
-    {"mvtmp_tipo_doc", 29, 1, 5, "", ""},
-    {"mvtmp_data_emissao", 30, 8, 6, "AMD|N||4|N", ""},
-    {"mvtmp_origem", 38, 2, 7, "", ""},
-    {"mvtmp_destino", 40, 2, 8, "", ""},
-    {"mvtmp_valor_merc", 42, 12, 9, "N||2|N", ""},
-    {"mvtmp_tp_mercadoria", 54, 1, 10, "", ""},
-    {"mvtmp_placa", 55, 7, 11, "S", ""},
-    {"mvtmp_tipo_transp", 62, 1, 12, "", ""},
-    {"mvtmp_tipo_mov", 63, 1, 13, "", "=|1|1;=|2|2"},
-    {"mvtmp_hora_embarque", 64, 4, 14, "N|HM|N||N", ""},
-    {"mvtmp_cpf_motorista", 68, 11, 15, "", ""},
-    {"mvtmp_obser", 79, 30, 16, "", ""},
-    {"mvtmp_cep_origem", 109, 8, 17, "", ""},
-    {"mvtmp_vl_container", 117, 4, 18, "S|,||N", ""},
+    {"mvtmp_codcliente", 14, "", ""},
+    {"mvtmp_serie", 3, "S", ""},
+    {"mvtmp_numero", 9, "9-Digitos", ""},
+    {"mvtmp_ramo", 2, "", "=|54|54;=|21|21"},
+    {"mvtmp_tipo_doc", 1, "", ""},
+    {"mvtmp_data_emissao", 8, "AMD|N||4|N", ""},
+    {"mvtmp_origem", 2, "", ""},
+    {"mvtmp_destino", 2, "", ""},
+    {"mvtmp_valor_merc", 12, "N||2|N", ""},
+    {"mvtmp_tp_mercadoria", 1, "", ""},
+    {"mvtmp_placa", 8, "S", ""},
+    {"mvtmp_tipo_transp", 1, "", ""},
+    {"mvtmp_tipo_mov", 1, "", "=|P|1;=|C|2"},
+    {"mvtmp_filial", 5, "", ""},
+    {"mvtmp_data_embarque", 10, "DMA|S|/|4|N", ""},
+    {"mvtmp_hora_embarque", 4, "N|HM|N||N", ""},
+    {"mvtmp_urbano", 1, "", "=|1|S;=|0|N"},
+    {"mvtmp_vl_container", 4, "S|,||N", ""},
+    {"mvtmp_vl_acessorios", 10, "N||2|N", ""},
+    {"mvtmp_impostos", 9, "S|,||N", ""},
+    {"mvtmp_lucros", 9, "", ""},
+    {"mvtmp_frete", 8, "N||2|N", ""},
+    {"mvtmp_despesas", 7, "", ""},
+    {"mvtmp_avarias", 6, "N||2|N", ""},
+    {"mvtmp_cpf_motorista", 11, "", ""},
+    {"mvtmp_rg_motorista", 12, "", ""},
+    {"mvtmp_cod_liber_mot", 15, "", ""},
+    {"mvtmp_proprio", 1, "", ""},
+    {"mvtmp_pc_ou_vi", 1, "", ""},
+    {"mvtmp_taxarcfdc", 1, "", ""},
+    {"mvtmp_pc_tipo_transp", 1, "", ""},
+    {"mvtmp_pc_origem", 2, "", ""},
+    {"mvtmp_pc_destino", 2, "", ""},
+    {"mvtmp_pc_tipo_viagem", 1, "", ""},
+    {"mvtmp_ocd", 1, "", ""},
+    {"mvtmp_ic", 1, "", ""},
+    {"mvtmp_ri", 1, "", ""},
+    {"mvtmp_rastreado", 1, "", ""},
+    {"mvtmp_escolta", 1, "", ""},
+    {"mvtmp_veic_mp", 1, "", ""},
+    {"mvtmp_cod_mercadoria", 5, "", ""},
+    {"mvtmp_cep_origem", 8, "", ""},
+    {"mvtmp_cep_destino", 8, "", ""},
+    {"mvtmp_cnpj_cli_ddr", 14, "", ""},
+    {"mvtmp_merc_nova", 1, "", "RAMO|54|S"},
+    {"mvtmp_obser", 30, "", ""},
+    {"mvtmp_cd_mun_ini", 7, "", ""},
+    {"mvtmp_cd_mun_fim", 7, "", ""},
+    {"mvtmp_uf_front", 2, "", ""},
+    {"mvtmp_cd_pais_rem", 4, "", ""},
+    {"mvtmp_cd_pais_dest", 4, "", ""},
 };
 
 }  // namespace
@@ -59,12 +90,16 @@ int main(int argc, char* argv[]) {
   trelmo::CarregaCDS(catalogo, pasta);
   for (const bool delimitado : {false, true}) {
     trelmo::TabelaParametrizacao tabela = trelmo::TabelaDoCatalogo();
+    int coluna = 1;
+    int peca = 1;
     for (const Campo& campo : kCampos) {
       const auto indice = static_cast<std::size_t>(tabela.Localiza(campo.nome));
-      tabela.Altera(indice, Coluna::Coluna, std::to_string(delimitado ? campo.peca : campo.coluna));
+      tabela.Altera(indice, Coluna::Coluna, std::to_string(delimitado ? peca : coluna));
       if (!delimitado) tabela.Altera(indice, Coluna::Tamanho, std::to_string(campo.tamanho));
-      if (!campo.formato.empty()) tabela.Altera(indice, Coluna::Formato, campo.formato);
-      if (!campo.condicao.empty()) tabela.Altera(indice, Coluna::Condicao, campo.condicao);
+      tabela.Altera(indice, Coluna::Formato, campo.formato);
+      tabela.Altera(indice, Coluna::Condicao, campo.condicao);
+      coluna += campo.tamanho;
+      ++peca;
     }
     trelmo::SalvaComNome(tabela, pasta, delimitado ? "Texto com separador" : "Simples", "Bench");
   }

@@ -1,33 +1,57 @@
 # For comparison only: the benchmark's extraction done in awk. Reads the
-# fixed-width (default) or delimited (-v DELIM=1) benchmark input and writes
-# the same 569-character standard-layout lines: fields cut and trimmed, the
-# date rewritten as DDMMYY, the time as HHNN, the amounts with two implied
-# decimals, numbers zero-filled, texts blank-filled, flags from defaults.
-function trim(s) { gsub(/^[ \t\r]+|[ \t\r]+$/, "", s); return s }
-function txt(s, n) { s = substr(s, 1, n); return s sprintf("%" (n - length(s)) "s", "") }
-function num(s, n) { return sprintf("%0" n "d", s + 0) }
-function dec(s, n,   v) { sub(",", ".", s); v = sprintf("%.0f", (s + 0) * 100); return sprintf("%0" n "s", v) }
-BEGIN { if (DELIM) FS = ";"; b35 = sprintf("%35s", ""); b32 = sprintf("%32s", ""); b79 = sprintf("%79s", "") }
+# fixed-width (default) or delimited (-v DELIM=1) input of gera_entrada.awk
+# and writes the 569-character standard-layout lines the benchmark's
+# parametrization gives: all 51 fields cut and trimmed, texts upper-cased and
+# special characters removed where the mapping says so, the three conditions
+# and the ramo rule, dates as DDMMYY, the time as HHNN, amounts in cents with
+# implied decimals, numbers zero-filled, texts blank-filled. It checks no
+# list, type or date, which the converter does.
+function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+function txt(s, n) { s = substr(s, 1, n); return s substr(brancos, 1, n - length(s)) }
+function digitos(s) { gsub(/[^0-9]/, "", s); return s }
+function num(s, n) { s = digitos(s); return s == "" ? substr(zeros, 1, n) : sprintf("%0" n ".0f", s) }
+function simples(s) { gsub(/[^A-Za-z0-9]/, "", s); return s }
+# A decimal with a comma ("12,5") or with `implicitas` implied decimals, as
+# cents zero-filled to n digits.
+function centavos(s, n, implicitas,   p, inteiro, fracao) {
+  s = trim(s)
+  if (s == "") return substr(zeros, 1, n)
+  if (implicitas) { inteiro = substr(s, 1, length(s) - 2); fracao = substr(s, length(s) - 1) }
+  else if ((p = index(s, ",")) > 0) { inteiro = substr(s, 1, p - 1); fracao = substr(substr(s, p + 1) "00", 1, 2) }
+  else { inteiro = s; fracao = "00" }
+  return sprintf("%0" n ".0f", inteiro * 100 + fracao)
+}
+function campo(k) { return DELIM ? $k : substr($0, p[k], w[k]) }
+BEGIN {
+  if (DELIM) FS = ";"
+  split("14 3 9 2 1 8 2 2 12 1 8 1 1 5 10 4 1 4 10 9 9 8 7 6 11 12 15 1 1 1 1 2 2 1 1 1 1 1 1 1 5 8 8 14 1 30 7 7 2 4 4", w, " ")
+  p[1] = 1
+  for (k = 2; k <= 51; k++) p[k] = p[k - 1] + w[k - 1]
+  brancos = sprintf("%100s", ""); zeros = "000000000000000000000000"
+}
 {
   sub(/\r$/, "")
-  if (DELIM) {
-    cnpj = $1; serie = $2; numero = $3; ramo = $4; tdoc = $5; data = $6; o = $7; d = $8
-    valor = $9; merc = $10; placa = $11; transp = $12; mov = $13; hora = $14; cpf = $15
-    obs = $16; cep = $17; cont = $18
-  } else {
-    cnpj = substr($0, 1, 14); serie = substr($0, 15, 3); numero = substr($0, 18, 9)
-    ramo = substr($0, 27, 2); tdoc = substr($0, 29, 1); data = substr($0, 30, 8)
-    o = substr($0, 38, 2); d = substr($0, 40, 2); valor = substr($0, 42, 12)
-    merc = substr($0, 54, 1); placa = substr($0, 55, 7); transp = substr($0, 62, 1)
-    mov = substr($0, 63, 1); hora = substr($0, 64, 4); cpf = substr($0, 68, 11)
-    obs = substr($0, 79, 30); cep = substr($0, 109, 8); cont = substr($0, 117, 4)
-  }
-  valor = substr(valor, 1, 10) "," substr(valor, 11, 2)
-  dt = substr(data, 7, 2) substr(data, 5, 2) substr(data, 3, 2)
-  line = "033" txt(trim(serie), 3) "        " num(numero, 9) b32 txt(o, 2) b35 txt(d, 2) "N" merc \
-    "       " dec(valor, 15) "       " txt(placa, 7) b32 txt("", 15) num(cpf, 11) num(cnpj, 15) "NNNS" b79 \
-    dt tdoc transp mov "    " "N" "0" "  " "  " txt("", 11) ramo txt("0", 5) "NN" txt(toupper(trim(obs)), 80) \
-    dec(trim(cont), 14) dec(0, 14) "N" txt("", 6) dec(0, 14) dec(0, 14) dec(0, 14) dec(0, 14) txt("", 5) \
-    hora num(cep, 8) num(0, 8) txt("", 15) "S" " " dec(0, 14) txt("", 7) txt("", 7) "S"
+  ramo = trim(campo(4))
+  cpf = num(campo(25), 11)
+  rg = toupper(trim(campo(26))); if (rg == "" && trim(campo(25)) == "") rg = "1"
+  mov = trim(campo(13)); mov = mov == "P" ? 1 : mov == "C" ? 2 : mov
+  urbano = trim(campo(17)); urbano = urbano == "1" ? "S" : urbano == "0" ? "N" : urbano
+  merc_nova = ramo == "54" ? "S" : toupper(trim(campo(45)))
+  emissao = trim(campo(6)); emissao = substr(emissao, 7, 2) substr(emissao, 5, 2) substr(emissao, 3, 2)
+  embarque = trim(campo(15)); embarque = substr(embarque, 1, 2) substr(embarque, 4, 2) substr(embarque, 9, 2)
+  ddr = digitos(campo(44)); sub(/^0+/, "", ddr)
+  line = "033" txt(simples(trim(campo(2))), 3) substr(brancos, 1, 8) num(campo(3), 9) substr(brancos, 1, 32) \
+    txt(toupper(trim(campo(7))), 2) substr(brancos, 1, 35) txt(toupper(trim(campo(8))), 2) urbano num(campo(10), 1) \
+    substr(brancos, 1, 7) centavos(campo(9), 15, 1) substr(brancos, 1, 7) txt(toupper(simples(trim(campo(11)))), 7) \
+    substr(brancos, 1, 32) txt(toupper(trim(campo(27))), 15) cpf num(campo(1), 15) \
+    toupper(trim(campo(35))) toupper(trim(campo(36))) toupper(trim(campo(37))) toupper(trim(campo(28))) \
+    substr(brancos, 1, 79) emissao num(campo(5), 1) num(campo(12), 1) mov substr(brancos, 1, 4) \
+    toupper(trim(campo(29))) num(campo(31), 1) txt(toupper(trim(campo(32))), 2) txt(toupper(trim(campo(33))), 2) \
+    txt(rg, 11) num(ramo, 2) txt(toupper(trim(campo(14))), 5) toupper(trim(campo(38))) toupper(trim(campo(39))) \
+    txt(toupper(trim(campo(46))), 80) centavos(campo(18), 14) centavos(campo(19), 14, 1) toupper(trim(campo(40))) \
+    embarque centavos(campo(22), 14, 1) centavos(campo(23), 14) centavos(campo(20), 14) centavos(campo(21), 14) \
+    txt(toupper(trim(campo(41))), 5) txt(trim(campo(16)), 4) num(campo(42), 8) num(campo(43), 8) txt(ddr, 15) \
+    merc_nova txt(trim(campo(34)), 1) centavos(campo(24), 14, 1) txt(trim(campo(47)), 7) txt(trim(campo(48)), 7) \
+    toupper(trim(campo(30)))
   printf "%s\r\n", line
 }
