@@ -2,8 +2,9 @@
 # Where `trelmo-cli converter` spends its work: runs it under callgrind on the
 # first records of the benchmark's fixed-width or delimited file and prints
 # the instructions per record of the functions that cost most, inclusive and
-# self. Needs valgrind (apt-get install valgrind) and a run of
-# bench_converter.sh first (it makes the program folder and the inputs).
+# self, in the Release build with debugging symbols. Needs valgrind
+# (apt-get install valgrind) and a run of bench_converter.sh first (it makes
+# the program folder and the inputs).
 # Usage: bench/engine/perfil_converter.sh [fixo|delim] [records] [work folder]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -11,7 +12,7 @@ tipo="${1:-fixo}"
 n="${2:-20000}"
 trabalho="${3:-/tmp/trelmo-bench-converter}"
 build="$trabalho/build-perfil"
-cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF > /dev/null
+cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF > /dev/null
 cmake --build "$build" -j2 --target trelmo-cli > /dev/null
 fonte="$(ls "$trabalho"/${tipo}_*.txt | head -1)"
 entrada="$trabalho/perfil_${tipo}_$n.txt"

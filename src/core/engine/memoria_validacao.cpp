@@ -1,7 +1,26 @@
 #include "engine/memoria_validacao.h"
 
+#include <cstring>
+
 namespace trelmo {
 namespace {
+
+// Up to eight bytes of the text from `inicio`, as one number.
+std::uint64_t OitoBytes(std::string_view texto, std::size_t inicio) {
+  std::uint64_t bytes = 0;
+  const std::size_t quantos = std::min<std::size_t>(texto.size() - inicio, sizeof bytes);
+  if (quantos > 0) std::memcpy(&bytes, texto.data() + inicio, quantos);
+  return bytes;
+}
+
+// A fingerprint of a value made of its size and its first and last eight
+// bytes: equal values have equal fingerprints, and most values that differ
+// do not, so a lookup compares values only when their fingerprints match.
+std::uint64_t ImpressaoDe(std::string_view texto) {
+  const std::uint64_t inicio = OitoBytes(texto, 0);
+  const std::uint64_t fim = texto.size() > 8 ? OitoBytes(texto, texto.size() - 8) : 0;
+  return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ texto.size();
+}
 
 // A row that finds nothing this many times in a row rests this many records.
 constexpr int kFaltasAntesDaPausa = 8;
@@ -30,11 +49,12 @@ bool MemoriaValidacao::Reaproveita(std::size_t indice, std::string_view recebido
     --linha.pausa;
     return false;
   }
+  const std::uint64_t impressao = ImpressaoDe(recebido);
   for (int i = 0; i < linha.quantos; ++i) {
-    const int qual = (linha.ultimo + i) % 2;  // the latest first
+    const int qual = (linha.ultimo - i) & (kLembrados - 1);  // the latest first
+    if (linha.impressoes[qual] != impressao) continue;
     const Lembrado& lembrado = linha.lembrados[qual];
     if (!Serve(linha, lembrado, recebido, registro)) continue;
-    linha.ultimo = qual;
     registro.ValorParaGravar(campo).assign(lembrado.resultado);
     if (linha.leituras.defineDataEmissao && lembrado.emissaoDefinida) {
       registro.DefineDataEmissaoAtual(*lembrado.emissaoDefinida);
@@ -53,9 +73,10 @@ void MemoriaValidacao::Lembra(std::size_t indice, std::string_view recebido, con
                               const CampoRegistro& campo, const RegistroConvertido& registro) {
   Linha& linha = linhas_[indice];
   if (linha.pausa > 0) return;
-  // The new result takes the place of the older one.
-  if (linha.quantos > 0) linha.ultimo = 1 - linha.ultimo;
-  if (linha.quantos < 2) ++linha.quantos;
+  // The new result takes the place of the oldest one.
+  if (linha.quantos > 0) linha.ultimo = (linha.ultimo + 1) & (kLembrados - 1);
+  if (linha.quantos < kLembrados) ++linha.quantos;
+  linha.impressoes[linha.ultimo] = ImpressaoDe(recebido);
   Lembrado& lembrado = linha.lembrados[linha.ultimo];
   const LeiturasValidacao& leituras = linha.leituras;
   lembrado.recebido.assign(recebido);

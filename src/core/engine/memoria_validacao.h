@@ -5,13 +5,15 @@
 // validated cleanly and what the validation wrote, and a record whose row
 // receives that same value, under the same key values the row's validation
 // reads (LeiturasDaValidacao), takes the remembered result instead of
-// validating the value again. Each row keeps its two latest results, so that
-// values that alternate (two ramos, say) are found too, and a row whose
-// values keep changing stops being remembered for a while. Results that
+// validating the value again. Each row keeps its eight latest results, so
+// that values that alternate or come from a short list (ramos, states,
+// document types) are found too, and a row whose values keep changing stops
+// being remembered for a while. Results that
 // wrote a problem line or gave a notice are not remembered, so every problem
 // and every notice is still reported once per occurrence.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +54,15 @@ class MemoriaValidacao {
     std::optional<Data> emissaoDefinida;
   };
 
+  static constexpr int kLembrados = 8;  // a power of two
+
   struct Linha {
     LeiturasValidacao leituras;
-    Lembrado lembrados[2];
-    int ultimo = 0;   // which of the two is the latest
+    // The fingerprints of the remembered values (ImpressaoDe), side by side
+    // so that a lookup rejects most of them without reading the values.
+    std::uint64_t impressoes[kLembrados] = {};
+    Lembrado lembrados[kLembrados];
+    int ultimo = 0;   // which one is the latest
     int quantos = 0;
     int faltasSeguidas = 0;  // lookups that found nothing, in a row
     int pausa = 0;           // records left without lookups

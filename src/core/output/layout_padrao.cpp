@@ -156,11 +156,18 @@ namespace {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
 
-// The store text of a number field rounded as the field prints it, into
-// `numero`.
-const Arredondado& ArredondaNumeroLayout(std::string_view texto, Arredondado& numero) {
-  if (!ArredondaDecimal(texto, kCasasLayout, numero)) FalhaNumeroLayout(texto);
-  return numero;
+// Writes the store text of a number field rounded as the field prints it:
+// a text that is its own rounding from its digits as they are, any other
+// through `numero`. False for a text that is no number.
+bool EscreveNumeroLayout(const CampoLayout& campo, char* destino, std::string_view texto, Arredondado& numero) {
+  if (DigitosDecimais digitos; DigitosProprios(texto, kCasasLayout, digitos)) {
+    PreencheDecimal(campo, destino, digitos);
+  } else if (ArredondaDecimal(texto, kCasasLayout, numero)) {
+    PreencheDecimal(campo, destino, numero);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -211,15 +218,14 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
       case Preenche::Inteiro: PreencheInteiro(campo.campo, destino, LeInteiroLayout(valor)); break;
       case Preenche::InteiroOuZero: PreencheInteiro(campo.campo, destino, LeInteiro(valor).value_or(0)); break;
       case Preenche::Numero:
-        // Printed from the text's own digits.
-        PreencheDecimal(campo.campo, destino, ArredondaNumeroLayout(valor, numero_));
+        if (!EscreveNumeroLayout(campo.campo, destino, valor, numero_)) FalhaNumeroLayout(valor);
         break;
-      case Preenche::NumeroOuZero: {
+      case Preenche::NumeroOuZero:
         // An empty text is never a number.
-        const bool numero = !valor.empty() && ArredondaDecimal(valor, kCasasLayout, numero_);
-        PreencheDecimal(campo.campo, destino, numero ? numero_ : kZero);
+        if (valor.empty() || !EscreveNumeroLayout(campo.campo, destino, valor, numero_)) {
+          PreencheDecimal(campo.campo, destino, kZero);
+        }
         break;
-      }
       case Preenche::Identifica:
       case Preenche::Brancos: break;  // written once in the line
     }

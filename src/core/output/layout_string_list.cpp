@@ -43,7 +43,7 @@ void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero) 
   std::memcpy(destino + sinal + zeros, texto.data() + sinal, texto.size() - sinal);
 }
 
-void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero) {
+void PreencheDecimal(const CampoLayout& campo, char* destino, const DigitosDecimais& numero) {
   // Sign, zeros up to the width, integer digits, the point when asked and
   // the decimals of the field (cut, or filled with zeros on the right):
   // what passes the width is cut, and blanks fill what the number leaves.
@@ -66,9 +66,13 @@ void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado&
   copia(numero.inteiro);
   if (campo.comPonto) repete(1, '.');
   const std::size_t daFracao = std::min(numero.fracao.size(), decimais);
-  copia(std::string_view(numero.fracao).substr(0, daFracao));
+  copia(numero.fracao.substr(0, daFracao));
   repete(decimais - daFracao, '0');
   repete(largura - escritos, ' ');
+}
+
+void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero) {
+  PreencheDecimal(campo, destino, DigitosDecimais{numero.negativo, numero.inteiro, numero.fracao});
 }
 
 void TLayoutDef::AddField(std::string_view nome, int tamanho, TipoCampoLayout tipo, int decimais,

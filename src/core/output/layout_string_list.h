@@ -35,9 +35,11 @@ struct CampoLayout {
 // zero-filled on the left, after its sign ("-0012"), and cut on the right
 // when longer than the field. A decimal number (rounded to two decimals)
 // prints the field's decimals without a point unless `comPonto`, cutting or
-// filling its decimals with zeros.
+// filling its decimals with zeros; its digits may also come as written in a
+// text (DigitosProprios), the missing decimals being zeros.
 void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view texto);
 void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero);
+void PreencheDecimal(const CampoLayout& campo, char* destino, const DigitosDecimais& numero);
 void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero);
 
 // One record definition: at most kMaximoCampos fields.

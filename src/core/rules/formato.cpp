@@ -218,7 +218,9 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
   numero.append(pecas[1]);
   // A plain number keeps its written digits; LeReal reads the rest (blanks
   // at the ends, an exponent).
-  if (ArredondaDecimal(numero, 2, area.arredondado)) {
+  if (DigitosDecimais digitos; DigitosProprios(numero, 2, digitos)) {
+    FormataDuasCasas(digitos, area.saida);
+  } else if (ArredondaDecimal(numero, 2, area.arredondado)) {
     FormataDuasCasas(area.arredondado, area.saida);
   } else {
     area.saida = FormataDuasCasas(LeReal(numero).value_or(0.0));

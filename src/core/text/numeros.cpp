@@ -333,12 +333,7 @@ std::optional<double> LeFloat(std::string_view texto) {
   return LeReal(texto);
 }
 
-namespace {
-
-// The digits of a plain decimal text ("-0012,5"), when it is short enough to
-// be its own rounding: at most 15 significant digits and at most `casas`
-// decimals. False for any other text (blanks, exponent, more decimals).
-bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado) {
+bool DigitosProprios(std::string_view texto, int casas, DigitosDecimais& digitos) {
   if (casas < 0) return false;
   std::size_t pos = 0;
   bool negativo = false;
@@ -351,8 +346,7 @@ bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado)
   const bool comZeros = pos > 0 && texto[pos - 1] == '0';
   const std::string_view inteiro = LeDigitos(texto, pos);
   std::string_view fracao;
-  const bool comSeparador = pos < texto.size() && texto[pos] == kSeparadorDecimal;
-  if (comSeparador) {
+  if (pos < texto.size() && texto[pos] == kSeparadorDecimal) {
     ++pos;
     fracao = LeDigitos(texto, pos);
   }
@@ -361,14 +355,22 @@ bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado)
   if (inteiro.size() + fracao.size() > 15) return false;
   bool fracaoZero = true;
   for (const char c : fracao) fracaoZero = fracaoZero && c == '0';
-  resultado.negativo = negativo && !(inteiro.empty() && fracaoZero);
-  if (inteiro.empty()) {
-    resultado.inteiro.assign(1, '0');
-  } else {
-    resultado.inteiro.assign(inteiro);
-  }
-  resultado.fracao.assign(fracao);
-  resultado.fracao.append(static_cast<std::size_t>(casas) - fracao.size(), '0');
+  digitos.negativo = negativo && !(inteiro.empty() && fracaoZero);
+  digitos.inteiro = inteiro.empty() ? std::string_view("0") : inteiro;
+  digitos.fracao = fracao;
+  return true;
+}
+
+namespace {
+
+// The rounding of a text that is its own rounding, copied into `resultado`.
+bool ArredondaDigitos(std::string_view texto, int casas, Arredondado& resultado) {
+  DigitosDecimais digitos;
+  if (!DigitosProprios(texto, casas, digitos)) return false;
+  resultado.negativo = digitos.negativo;
+  resultado.inteiro.assign(digitos.inteiro);
+  resultado.fracao.assign(digitos.fracao);
+  resultado.fracao.append(static_cast<std::size_t>(casas) - digitos.fracao.size(), '0');
   return true;
 }
 
@@ -411,13 +413,18 @@ std::string FormataDuasCasas(const Arredondado& arredondado) {
 }
 
 void FormataDuasCasas(const Arredondado& arredondado, std::string& destino) {
-  const std::size_t zeros = arredondado.inteiro.size() < 2 ? 2 - arredondado.inteiro.size() : 0;
+  FormataDuasCasas(DigitosDecimais{arredondado.negativo, arredondado.inteiro, arredondado.fracao}, destino);
+}
+
+void FormataDuasCasas(const DigitosDecimais& digitos, std::string& destino) {
+  const std::size_t zeros = digitos.inteiro.size() < 2 ? 2 - digitos.inteiro.size() : 0;
   destino.clear();
-  if (arredondado.negativo) destino += '-';
+  if (digitos.negativo) destino += '-';
   destino.append(zeros, '0');
-  destino += arredondado.inteiro;
+  destino += digitos.inteiro;
   destino += kSeparadorDecimal;
-  destino += arredondado.fracao;
+  destino += digitos.fracao.substr(0, 2);
+  destino.append(2 - std::min<std::size_t>(digitos.fracao.size(), 2), '0');
 }
 
 bool EmDuasCasas(std::string_view texto) {

@@ -39,6 +39,21 @@ struct Arredondado {
   std::string fracao;   // exactly `casas` digits
 };
 Arredondado Arredonda(double numero, int casas);
+// The parts of a plain decimal text as it is written, viewed in the text:
+// the sign, the integer digits without leading zeros ("0" when there are
+// none) and the decimals as written; the zeros that complete them to the
+// number of decimals asked for are implied.
+struct DigitosDecimais {
+  bool negativo = false;
+  std::string_view inteiro;
+  std::string_view fracao;
+};
+// True, with its parts, for a text that is its own rounding to `casas`
+// decimals: an optional sign, digits and an optional comma with at most
+// `casas` decimals, at most 15 significant digits, no blanks or exponent
+// ("-0012,5"). ArredondaDecimal gives such a text's parts with the decimals
+// completed; it is read here without copying.
+bool DigitosProprios(std::string_view texto, int casas, DigitosDecimais& digitos);
 // The rounding of the number of a text that LeFloat reads, equal to
 // Arredonda(*LeFloat(texto), casas); nothing for a text LeFloat refuses. A
 // text with at most 15 significant digits and at most `casas` decimals keeps
@@ -60,6 +75,9 @@ std::string FormataDuasCasas(double numero);
 std::string FormataDuasCasas(const Arredondado& arredondado);
 // The same, written over `destino`.
 void FormataDuasCasas(const Arredondado& arredondado, std::string& destino);
+// The same for the digits of a text that is its own rounding to two
+// decimals (DigitosProprios with `casas` 2).
+void FormataDuasCasas(const DigitosDecimais& digitos, std::string& destino);
 // The text is already what FormataDuasCasas prints of its own rounding
 // (ArredondaDecimal with two decimals): "05,00", "-123,45", not "5,00",
 // "012,00" or "-00,00".
