@@ -5,26 +5,39 @@
 namespace trelmo {
 namespace {
 
-// Up to eight bytes of the text from `inicio`, as one number.
-std::uint64_t OitoBytes(std::string_view texto, std::size_t inicio) {
-  std::uint64_t bytes = 0;
-  const std::size_t quantos = std::min<std::size_t>(texto.size() - inicio, sizeof bytes);
-  if (quantos > 0) std::memcpy(&bytes, texto.data() + inicio, quantos);
-  return bytes;
-}
-
-// A fingerprint of a value made of its size and its first and last eight
-// bytes: equal values have equal fingerprints, and most values that differ
-// do not, so a lookup compares values only when their fingerprints match.
-std::uint64_t ImpressaoDe(std::string_view texto) {
-  const std::uint64_t inicio = OitoBytes(texto, 0);
-  const std::uint64_t fim = texto.size() > 8 ? OitoBytes(texto, texto.size() - 8) : 0;
-  return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ texto.size();
-}
-
 // A row that finds nothing this many times in a row rests this many records.
 constexpr int kFaltasAntesDaPausa = 8;
 constexpr int kRegistrosDePausa = 256;
+
+// Bytes of the text at `posicao`, as one number.
+template <class Numero>
+std::uint64_t Bytes(const char* posicao) {
+  Numero numero;
+  std::memcpy(&numero, posicao, sizeof numero);
+  return numero;
+}
+
+// A fingerprint of a value made of its size and its first and last bytes
+// (eight of each, or fewer for short values): equal values have equal
+// fingerprints, and most values that differ do not, so a lookup compares
+// values only when their fingerprints match.
+std::uint64_t ImpressaoDe(std::string_view texto) {
+  const char* dados = texto.data();
+  const std::size_t tamanho = texto.size();
+  std::uint64_t inicio = 0;
+  std::uint64_t fim = 0;
+  if (tamanho >= 8) {
+    inicio = Bytes<std::uint64_t>(dados);
+    fim = Bytes<std::uint64_t>(dados + tamanho - 8);
+  } else if (tamanho >= 4) {
+    inicio = Bytes<std::uint32_t>(dados);
+    fim = Bytes<std::uint32_t>(dados + tamanho - 4);
+  } else if (tamanho > 0) {
+    inicio = static_cast<unsigned char>(dados[0]);
+    fim = static_cast<unsigned char>(dados[tamanho - 1]) << 8 | static_cast<unsigned char>(dados[tamanho / 2]);
+  }
+  return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ tamanho;
+}
 
 }  // namespace
 

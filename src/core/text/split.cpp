@@ -1,5 +1,6 @@
 #include "text/split.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace trelmo {
@@ -49,6 +50,10 @@ void Corta(std::string_view texto, char delimitador, unsigned char limite, std::
   const auto espaco = [&](std::size_t k) {
     return static_cast<unsigned char>(texto[k]) <= limite;
   };
+  // The bytes that end an unquoted piece, looked up in one step.
+  std::array<bool, 256> terminaPeca{};
+  for (unsigned c = 0; c <= limite; ++c) terminaPeca[c] = true;
+  terminaPeca[static_cast<unsigned char>(delimitador)] = true;
 
   std::size_t pos = 0;
   while (pos < n && espaco(pos)) ++pos;
@@ -57,7 +62,7 @@ void Corta(std::string_view texto, char delimitador, unsigned char limite, std::
       LePecaEntreAspas(texto, pos, proxima());
     } else {
       const std::size_t inicio = pos;
-      while (pos < n && !espaco(pos) && texto[pos] != delimitador) ++pos;
+      while (pos < n && !terminaPeca[static_cast<unsigned char>(texto[pos])]) ++pos;
       proxima().assign(texto.substr(inicio, pos - inicio));
     }
     while (pos < n && espaco(pos)) ++pos;
@@ -105,10 +110,15 @@ void Split(std::string_view separador, std::string_view texto, std::vector<std::
   // ordinary bytes gives the same pieces without building the marked copy.
   // Only a separator that is itself one of the marker's characters cuts the
   // marker apart; for that one the marked copy is really built.
+  // Cut without the marked copy, a piece holds the marker only when the
+  // text does: a quote dropped inside a piece leaves a quote beside it.
+  bool comMarcador = true;
   if (delimitador == kBranco) {
     Corta(texto, delimitador, 32, pecas);
+    comMarcador = texto.find(kMarcadorEspaco) != std::string_view::npos;
   } else if (kMarcadorEspaco.find(delimitador) == std::string_view::npos) {
     Corta(texto, delimitador, 31, pecas);
+    comMarcador = texto.find(kMarcadorEspaco) != std::string_view::npos;
   } else {
     std::string marcado;
     marcado.reserve(texto.size());
@@ -122,6 +132,7 @@ void Split(std::string_view separador, std::string_view texto, std::vector<std::
     Corta(marcado, delimitador, 32, pecas);
   }
 
+  if (!comMarcador) return;
   for (std::string& peca : pecas) TrocaMarcadorPorBranco(peca);
 }
 
