@@ -452,6 +452,12 @@ std::string FormataZerosInteiro(long long numero, int largura) {
 }
 
 void AnexaZerosInteiro(std::string& destino, long long numero, int largura) {
+  // The parts of dates and times, written at once.
+  if (numero >= 0 && numero < 100 && largura <= 2) {
+    if (numero >= 10 || largura == 2) destino += static_cast<char>('0' + numero / 10);
+    destino += static_cast<char>('0' + numero % 10);
+    return;
+  }
   // The magnitude as unsigned, so that the smallest long long has one too.
   const bool negativo = numero < 0;
   const unsigned long long magnitude =
