@@ -230,3 +230,31 @@ TEST_F(LayoutStringListTest, NumbersLongerOrShorterThanTheirFieldAreCutOrFilled)
 
 }  // namespace
 }  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+TEST(PreencheDecimal, DigitsAsWrittenFillAsTheirRounding) {
+  // A number's digits viewed in its text, with fewer decimals than the
+  // rounding's two, fill every field exactly as the rounding does.
+  for (const char* texto : {"5", "-0,5", "0,0", "123,4", "0012,34", "-7,", "99999999999999", "1,05"}) {
+    DigitosDecimais digitos;
+    ASSERT_TRUE(DigitosProprios(texto, 2, digitos)) << texto;
+    const Arredondado arredondado = *ArredondaDecimal(texto, 2);
+    for (int tamanho = 0; tamanho <= 20; ++tamanho) {
+      for (int decimais = 0; decimais <= 3; ++decimais) {
+        for (const bool comPonto : {false, true}) {
+          const CampoLayout campo{"VALOR", 1, tamanho, tamanho, decimais, TipoCampoLayout::Decimal, comPonto};
+          std::string dosDigitos(static_cast<std::size_t>(tamanho), '#');
+          std::string doArredondado = dosDigitos;
+          PreencheDecimal(campo, dosDigitos.data(), digitos);
+          PreencheDecimal(campo, doArredondado.data(), arredondado);
+          ASSERT_EQ(dosDigitos, doArredondado) << texto << " " << tamanho << " " << decimais << " " << comPonto;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trelmo

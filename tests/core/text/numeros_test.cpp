@@ -211,6 +211,46 @@ TEST(EmDuasCasas, HoldsExactlyForTextsThatRoundToThemselves) {
   EXPECT_GT(emDuasCasas, 20000);
 }
 
+TEST(DigitosProprios, ViewsTheDigitsArredondaDecimalCopiesForPlainTexts) {
+  // Plain texts of at most `casas` decimals and 15 significant digits are
+  // read without copying, with the same digits ArredondaDecimal gives (its
+  // decimals completed with zeros); every other text is left to it.
+  std::mt19937 sorteio(33);
+  std::vector<std::string> textos = {"0", "-0", "+0,0", "-0,00", "007", ",5", "5,", ",", "-", "",
+                                     "123456789012345", "1234567890123456", "000000000000001234,5", " 1", "1e2"};
+  const std::string alfabeto = "00123456789-+,e ";
+  for (int i = 0; i < 20000; ++i) {
+    std::string texto;
+    const std::size_t tamanho = 1 + sorteio() % 18;
+    for (std::size_t k = 0; k < tamanho; ++k) texto += alfabeto[sorteio() % alfabeto.size()];
+    textos.push_back(texto);
+  }
+  int proprios = 0;
+  for (const std::string& texto : textos) {
+    for (const int casas : {0, 2, 3}) {
+      DigitosDecimais digitos;
+      if (!DigitosProprios(texto, casas, digitos)) continue;
+      ++proprios;
+      const std::optional<Arredondado> numero = ArredondaDecimal(texto, casas);
+      ASSERT_TRUE(numero) << texto;
+      EXPECT_EQ(digitos.negativo, numero->negativo) << texto;
+      EXPECT_EQ(digitos.inteiro, numero->inteiro) << texto;
+      std::string fracao(digitos.fracao);
+      fracao.append(static_cast<std::size_t>(casas) - fracao.size(), '0');
+      EXPECT_EQ(fracao, numero->fracao) << texto;
+      if (casas == 2) {
+        std::string impresso;
+        FormataDuasCasas(digitos, impresso);
+        EXPECT_EQ(impresso, FormataDuasCasas(*numero)) << texto;
+      }
+    }
+  }
+  EXPECT_GT(proprios, 5000);
+  DigitosDecimais digitos;
+  EXPECT_FALSE(DigitosProprios("1,234", 2, digitos));  // more decimals than asked: rounded elsewhere
+  EXPECT_FALSE(DigitosProprios("1234567890123456", 2, digitos));
+}
+
 TEST(FormataZeros, FillsWithZerosToTheWidth) {
   struct Caso {
     double numero;

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSplit{"MarcadorLiteralViraBranco", "|", "x[*ESPACO*]y|z", {"x y", "z"}},
         CasoSplit{"MarcadorLiteralViraBrancoComSeparadorBranco", " ", "x[*ESPACO*]y z", {"x y", "z"}},
         CasoSplit{"MarcadorIncompletoFica", "|", "x[*ESPACO*y", {"x[*ESPACO*y"}},
+        CasoSplit{"MarcadorEntreAspasViraBranco", "|", "\"x[*ESPACO*]y\"|z", {"x y", "z"}},
+        // Two quotes in a row leave one: they never join into a marker.
+        CasoSplit{"AspasDuplasNaoFormamMarcador", "|", "\"[*ESP\"\"ACO*]\"", {"[*ESP\"ACO*]"}},
         // A separator that is one of the marker's own characters cuts the
         // marker that protects the blank, so the blank's place gives pieces.
         CasoSplit{"SeparadorDoMarcadorCortaOMarcador", "*", "a b*c", {"a[", "ESPACO", "]b", "c"}}),
