@@ -66,10 +66,32 @@ std::string_view Trecho(std::string_view texto, std::size_t inicio, std::size_t 
 template <std::size_t N>
 using Pecas = std::array<std::string_view, N>;
 
-// Cuts `texto` with Split; true, with views of the pieces (kept in `area`),
-// when there are exactly N of them.
+// The parts of `texto` around the separator `c`, as views, when Split would
+// give them back as they are (PecaIntacta) and there are at most N.
+template <std::size_t N>
+bool PartesIntactas(char c, std::string_view texto, Pecas<N>& pecas, std::size_t& quantas) {
+  quantas = 0;
+  std::size_t inicio = 0;
+  for (;;) {
+    const std::size_t fim = texto.find(c, inicio);
+    const std::string_view parte = texto.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio);
+    if (quantas == N || !PecaIntacta(c, parte)) return false;
+    pecas[quantas++] = parte;
+    if (fim == std::string_view::npos) return true;
+    inicio = fim + 1;
+  }
+}
+
+// Cuts `texto` with Split; true, with views of the pieces (kept in `area`
+// or in the text), when there are exactly N of them. A text whose parts are
+// plain is cut in place, as Split would cut it.
 template <std::size_t N>
 bool Corta(std::string_view separador, std::string_view texto, Pecas<N>& pecas, AreaFormato& area) {
+  const char c = separador.front();
+  if (std::size_t quantas = 0; !texto.empty() && static_cast<unsigned char>(c) > 32 && c != '"' &&
+                               PartesIntactas(c, texto, pecas, quantas)) {
+    return quantas == N;
+  }
   Split(separador, texto, area.pedacos);
   if (area.pedacos.size() != N) return false;
   for (std::size_t i = 0; i < N; ++i) pecas[i] = area.pedacos[i];

@@ -191,6 +191,7 @@ TEST(AplicaFormato, DecimalRuleGivesTwoDecimalsWithComma) {
       {"Decimal(15,2)", "S|,||N", "-0,001", "00,00"},
       {"Decimal(15,2)", "S|,||N", " 12,5 ", "12,50"},
       {"Decimal(15,2)", "S|,||N", "1,5E3", "1500,00"},
+      {"Decimal(15,2)", "S|,||N", "\"12\",5", "12,50"},  // quotes around a part, as Split reads them
       {"Decimal(15,2)", "S|.||N", "12.5", "12,50"},
       {"Decimal(15,2)", "S|.", "12.5", "12,50"},            // missing last piece
       {"Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},

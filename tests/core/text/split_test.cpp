@@ -130,7 +130,7 @@ TEST(PecaIntactaTest, PartesIntactasVoltamComoSaoDoSplit) {
   // Split of their joined text exactly.
   const std::string alfabeto = "09aZ,;/|\"[*ESPACO*] \t\x01\xE9";
   std::mt19937 sorteio(9);
-  for (const char separador : {'|', ';', ','}) {
+  for (const char separador : {'|', ';', ',', '/', ':', '*', 'E'}) {
     for (int i = 0; i < 3000; ++i) {
       Pecas partes(2 + sorteio() % 4);
       for (std::string& parte : partes) {
