@@ -27,16 +27,19 @@ void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view tex
 }
 
 void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero) {
-  // The digits after the zeros that fill the width; the sign before them.
   char digitos[24];
   const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
-  const std::string_view texto(digitos, static_cast<std::size_t>(fim - digitos));
+  PreencheInteiro(campo, destino, std::string_view(digitos, static_cast<std::size_t>(fim - digitos)));
+}
+
+void PreencheInteiro(const CampoLayout& campo, char* destino, std::string_view texto) {
+  // The digits after the zeros that fill the width; the sign before them.
   const std::size_t largura = Largura(campo);
   if (texto.size() >= largura) {
     PreencheTexto(campo, destino, texto);
     return;
   }
-  const std::size_t sinal = numero < 0 ? 1 : 0;
+  const std::size_t sinal = !texto.empty() && texto.front() == '-' ? 1 : 0;
   const std::size_t zeros = largura - texto.size();
   std::memcpy(destino, texto.data(), sinal);
   std::memset(destino + sinal, '0', zeros);

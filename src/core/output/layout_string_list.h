@@ -39,6 +39,9 @@ struct CampoLayout {
 // text (DigitosProprios), the missing decimals being zeros.
 void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view texto);
 void PreencheInteiro(const CampoLayout& campo, char* destino, long long numero);
+// The same for a number already printed: an optional minus and its digits
+// without leading zeros ("0" for zero).
+void PreencheInteiro(const CampoLayout& campo, char* destino, std::string_view numero);
 void PreencheDecimal(const CampoLayout& campo, char* destino, const DigitosDecimais& numero);
 void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero);
 

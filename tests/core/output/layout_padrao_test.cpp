@@ -173,6 +173,31 @@ TEST(LayoutPadrao, CamposOpcionaisVaziosViramZerosOuBrancos) {
   EXPECT_EQ(linha.substr(507, 16), std::string(16, '0'));  // both CEPs
 }
 
+TEST(LayoutPadrao, InteirosEscritosComoONumeroQueOTextoLe) {
+  // Store texts with leading zeros, a sign, more digits than the field or
+  // than nine: each integer field holds the number its text reads as,
+  // zero-filled after the sign or cut to the width.
+  struct Caso {
+    std::string valor;
+    std::string numero;        // 6 positions
+    std::string ramo;          // 2
+    std::string pcTipoTransp;  // 1, zero when not an integer
+  };
+  const std::vector<Caso> casos = {
+      {"7", "000007", "07", "7"},          {"007", "000007", "07", "7"},   {"000", "000000", "00", "0"},
+      {"+7", "000007", "07", "7"},         {"-5", "-00005", "-5", "-"},    {"123", "000123", "12", "1"},
+      {"000000000054", "000054", "54", "5"}, {"1234567890", "123456", "12", "1"},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::pair<std::string, std::string>> valores = kCompleto;
+    for (const char* campo : {"mvtmp_numero", "mvtmp_ramo", "mvtmp_pc_tipo_transp"}) valores.emplace_back(campo, caso.valor);
+    const std::string linha = Monta(Registro(valores), 6);
+    EXPECT_EQ(linha.substr(14, 6), caso.numero) << caso.valor;
+    EXPECT_EQ(linha.substr(318, 2), caso.ramo) << caso.valor;
+    EXPECT_EQ(linha.substr(302, 1), caso.pcTipoTransp) << caso.valor;
+  }
+}
+
 TEST(LayoutPadrao, ObservacaoLongaCortadaEmOitenta) {
   std::vector<std::pair<std::string, std::string>> valores = kCompleto;
   valores.emplace_back("mvtmp_obser", std::string(79, 'x') + "YZ");
