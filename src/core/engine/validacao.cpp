@@ -103,11 +103,20 @@ void LeRecebido(std::string& valor, std::string_view recebido, const RegraCampo&
   Traduz(valor, regra, registro);
 }
 
-// Appends the digits "0" to "9" of the text, in order.
+// Appends the digits "0" to "9" of the text, in order, gathered a block at
+// a time.
 void AnexaNumeros(std::string& destino, std::string_view texto) {
+  char bloco[64];
+  std::size_t quantos = 0;
   for (const char c : texto) {
-    if (c >= '0' && c <= '9') destino += c;
+    if (c < '0' || c > '9') continue;
+    bloco[quantos++] = c;
+    if (quantos == sizeof bloco) {
+      destino.append(bloco, quantos);
+      quantos = 0;
+    }
   }
+  destino.append(bloco, quantos);
 }
 
 // Writes over `destino` "YYYY-MM-DD" for the XML documents, "DDMMYY" for the

@@ -110,6 +110,16 @@ TEST(SomenteNumeros, KeepsOnlyDigitsInOrder) {
       {"-7", "7"},
   };
   for (const auto& [texto, esperado] : casos) EXPECT_EQ(SomenteNumeros(texto), esperado) << texto;
+  // Long texts keep every digit, across any number of 64-digit blocks.
+  std::string longo;
+  std::string digitos;
+  for (int i = 0; i < 300; ++i) {
+    longo += static_cast<char>('0' + i % 10);
+    digitos += static_cast<char>('0' + i % 10);
+    if (i % 7 == 0) longo += '.';
+  }
+  EXPECT_EQ(SomenteNumeros(longo), digitos);
+  EXPECT_EQ(SomenteNumeros(std::string(64, '9')), std::string(64, '9'));
 }
 
 TEST(ValidaTexto, MandatoryEmptyFieldDrawsCampoVazio) {
