@@ -65,8 +65,8 @@ ConversorBlocos::ConversorBlocos(const TabelaParametrizacao& tabela, TipoArquivo
 template <class Funcao>
 void ConversorBlocos::ComValorBruto(std::string_view linha, Funcao&& funcao) {
   if (tipo_ == TipoArquivo::TextoComSeparador) {
-    Split(separador_, linha, pecas_);
-    funcao([this](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas_); });
+    pecas_.Corta(separador_, linha);
+    funcao([this](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas_.Pecas()); });
   } else {
     funcao([linha](const RegraCampo& regra) { return ValorBrutoFixo(regra, linha); });
   }

@@ -22,6 +22,7 @@
 #include "input/tipo_arquivo.h"
 #include "output/layout_padrao.h"
 #include "parametrization/tabela_parametrizacao.h"
+#include "text/split.h"
 
 namespace trelmo {
 
@@ -80,7 +81,7 @@ class ConversorBlocos {
   ExtratorRegistros extrator_;
   RegistroConvertido registro_;
   LinhaLayoutPadrao linha_;
-  std::vector<std::string> pecas_;
+  PecasDeLinha pecas_;
   std::string textoErro_;
 };
 

@@ -353,13 +353,13 @@ void Execucao::ProcessaArquivoCSV() {
     ConverteEmBlocos(leitor, fim);
     return;
   }
-  std::vector<std::string> pecas;
+  PecasDeLinha pecas;
   while (leitor.Numero() < fim && leitor.Proxima(linha)) {
     const long long numero = leitor.Numero();
     if (numero < inicio) continue;
-    Split(separador, linha, pecas);
+    pecas.Corta(separador, linha);
     extrator_.Extrai(static_cast<int>(numero), textoErro_, registro_,
-                   [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas); });
+                   [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas.Pecas()); });
     if (!Conclui(textoErro_)) break;
   }
 }

@@ -65,6 +65,7 @@ std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula
 // Delimited: piece COLUNA (from 1) of the line, blanks kept; PADRAO when the
 // piece is missing or blank; for an "INTEIRO" row the value is cut before
 // its first "-".
+std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string_view>& pecas);
 std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 

@@ -92,7 +92,50 @@ void TrocaMarcadorPorBranco(std::string& peca) {
   peca = std::move(resultado);
 }
 
+// The bytes that make Split rewrite a piece: control bytes, the quote and
+// the "[" that may open a blank marker.
+constexpr std::array<bool, 256> MontaReescritos() {
+  std::array<bool, 256> reescrito{};
+  for (int c = 0; c < 32; ++c) reescrito[static_cast<std::size_t>(c)] = true;
+  reescrito[static_cast<unsigned char>(kAspas)] = true;
+  reescrito['['] = true;
+  return reescrito;
+}
+constexpr std::array<bool, 256> kReescrito = MontaReescritos();
+
+// Cuts at each `delimitador` a text in which Split changes nothing but the
+// cutting: a delimiter above 32 that is neither the quote nor one of the
+// marker's characters, and a text without control bytes, quotes or "[".
+// False, with `pecas` unspecified, for any other.
+bool CortaNoLugar(char delimitador, std::string_view texto, std::vector<std::string_view>& pecas) {
+  const auto d = static_cast<unsigned char>(delimitador);
+  if (texto.empty() || d <= 32 || delimitador == kAspas || kMarcadorEspaco.find(delimitador) != std::string_view::npos) {
+    return false;
+  }
+  const char* inicio = texto.data();
+  const char* const fim = inicio + texto.size();
+  for (const char* atual = inicio; atual != fim; ++atual) {
+    const auto c = static_cast<unsigned char>(*atual);
+    if (c == d) {
+      pecas.emplace_back(inicio, static_cast<std::size_t>(atual - inicio));
+      inicio = atual + 1;
+    } else if (kReescrito[c]) {
+      return false;
+    }
+  }
+  pecas.emplace_back(inicio, static_cast<std::size_t>(fim - inicio));
+  return true;
+}
+
 }  // namespace
+
+void PecasDeLinha::Corta(std::string_view separador, std::string_view texto) {
+  if (separador.empty()) throw std::invalid_argument("Separador vazio.");
+  pecas_.clear();
+  if (CortaNoLugar(separador.front(), texto, pecas_)) return;
+  Split(separador, texto, reescritas_);
+  pecas_.assign(reescritas_.begin(), reescritas_.end());
+}
 
 std::vector<std::string> Split(std::string_view separador, std::string_view texto) {
   std::vector<std::string> pecas;

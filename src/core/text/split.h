@@ -27,6 +27,20 @@ std::vector<std::string> Split(std::string_view separador, std::string_view text
 // The same pieces into `pecas`, whose strings are reused from call to call.
 void Split(std::string_view separador, std::string_view texto, std::vector<std::string>& pecas);
 
+// The pieces of a delimited line as Split cuts them, seen as views. A line
+// holding nothing Split rewrites (quotes, control bytes, "[") is cut in
+// place, at each separator; any other line is cut by Split into texts kept
+// here. The views last until the next cut.
+class PecasDeLinha {
+ public:
+  void Corta(std::string_view separador, std::string_view texto);
+  const std::vector<std::string_view>& Pecas() const { return pecas_; }
+
+ private:
+  std::vector<std::string> reescritas_;
+  std::vector<std::string_view> pecas_;
+};
+
 // A part of a text cut at `separador` (not a blank) comes back from Split as
 // it is: it holds no byte 0..32, no double quote, no separator and no "["
 // (which could start the blank marker). Two or more parts that all pass

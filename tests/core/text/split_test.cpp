@@ -124,6 +124,33 @@ TEST(SplitLinhaLongaTest, MuitasPecasSaemNaOrdem) {
   EXPECT_EQ(Split("|", linha), esperado);
 }
 
+TEST(PecasDeLinhaTest, CortaComoSplit) {
+  // Lines with and without what Split rewrites (quotes, control bytes, the
+  // blank marker, blanks at the ends): the views are Split's pieces, for
+  // separators that are cut in place and for those that are not.
+  const std::string alfabeto = "09aZ ;|,*\"[]\t\x01\xE9";
+  std::mt19937 sorteio(15);
+  PecasDeLinha pecas;
+  int noLugar = 0;
+  for (const char* separador : {";", "|", ",", " ", "*", "\"", ";|"}) {
+    for (int i = 0; i < 4000; ++i) {
+      std::string linha;
+      const std::size_t tamanho = sorteio() % 16;
+      // Most lines plain, as delimited files are.
+      const std::size_t variedade = i % 2 == 0 ? 7 : alfabeto.size();
+      for (std::size_t k = 0; k < tamanho; ++k) linha += alfabeto[sorteio() % variedade];
+      if (sorteio() % 8 == 0) linha += "[*ESPACO*]";
+      pecas.Corta(separador, linha);
+      const std::vector<std::string> esperadas = Split(separador, linha);
+      ASSERT_EQ(std::vector<std::string>(pecas.Pecas().begin(), pecas.Pecas().end()), esperadas)
+          << "[" << linha << "] " << separador;
+      noLugar += linha.find_first_of("\"[\t\x01") == std::string::npos ? 1 : 0;
+    }
+  }
+  EXPECT_GT(noLugar, 5000);
+  EXPECT_THROW(pecas.Corta("", "a;b"), std::invalid_argument);
+}
+
 TEST(PecaIntactaTest, PartesIntactasVoltamComoSaoDoSplit) {
   // Two or more parts drawn from characters that include every kind Split
   // treats specially: for each separator, parts that pass come back from
