@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -417,14 +418,18 @@ void FormataDuasCasas(const Arredondado& arredondado, std::string& destino) {
 }
 
 void FormataDuasCasas(const DigitosDecimais& digitos, std::string& destino) {
+  // Made whole in place: sign, zeros, integer digits, comma, two decimals.
   const std::size_t zeros = digitos.inteiro.size() < 2 ? 2 - digitos.inteiro.size() : 0;
-  destino.clear();
-  if (digitos.negativo) destino += '-';
-  destino.append(zeros, '0');
-  destino += digitos.inteiro;
-  destino += kSeparadorDecimal;
-  destino += digitos.fracao.substr(0, 2);
-  destino.append(2 - std::min<std::size_t>(digitos.fracao.size(), 2), '0');
+  destino.resize((digitos.negativo ? 1 : 0) + zeros + digitos.inteiro.size() + 3);
+  char* atual = destino.data();
+  if (digitos.negativo) *atual++ = '-';
+  if (zeros > 0) *atual++ = '0';
+  if (zeros > 1) *atual++ = '0';
+  if (!digitos.inteiro.empty()) std::memcpy(atual, digitos.inteiro.data(), digitos.inteiro.size());
+  atual += digitos.inteiro.size();
+  *atual++ = kSeparadorDecimal;
+  *atual++ = digitos.fracao.size() > 0 ? digitos.fracao[0] : '0';
+  *atual = digitos.fracao.size() > 1 ? digitos.fracao[1] : '0';
 }
 
 bool EmDuasCasas(std::string_view texto) {

@@ -181,7 +181,7 @@ void Split(std::string_view separador, std::string_view texto, std::vector<std::
 
 bool PecaIntacta(char separador, std::string_view parte) {
   for (const char c : parte) {
-    if (static_cast<unsigned char>(c) <= 32 || c == '"' || c == separador || c == '[') return false;
+    if (kReescrito[static_cast<unsigned char>(c)] || c == kBranco || c == separador) return false;
   }
   return true;
 }
