@@ -336,29 +336,35 @@ std::optional<double> LeFloat(std::string_view texto) {
 
 bool DigitosProprios(std::string_view texto, int casas, DigitosDecimais& digitos) {
   if (casas < 0) return false;
-  std::size_t pos = 0;
+  const char* atual = texto.data();
+  const char* const fim = atual + texto.size();
   bool negativo = false;
-  if (pos < texto.size() && (texto[pos] == '+' || texto[pos] == '-')) {
-    negativo = texto[pos] == '-';
-    ++pos;
+  if (atual != fim && (*atual == '+' || *atual == '-')) {
+    negativo = *atual == '-';
+    ++atual;
   }
   // Integer digits, leading zeros skipped; then the decimals.
-  while (pos < texto.size() && texto[pos] == '0') ++pos;
-  const bool comZeros = pos > 0 && texto[pos - 1] == '0';
-  const std::string_view inteiro = LeDigitos(texto, pos);
-  std::string_view fracao;
-  if (pos < texto.size() && texto[pos] == kSeparadorDecimal) {
-    ++pos;
-    fracao = LeDigitos(texto, pos);
-  }
-  if (pos != texto.size() || (inteiro.empty() && !comZeros && fracao.empty())) return false;
-  if (fracao.size() > static_cast<std::size_t>(casas)) return false;
-  if (inteiro.size() + fracao.size() > 15) return false;
+  const char* const aposSinal = atual;
+  while (atual != fim && *atual == '0') ++atual;
+  const bool comZeros = atual != aposSinal;
+  const char* const inteiro = atual;
+  while (atual != fim && EhDigito(*atual)) ++atual;
+  const auto tamanhoInteiro = static_cast<std::size_t>(atual - inteiro);
+  const char* fracao = atual;
   bool fracaoZero = true;
-  for (const char c : fracao) fracaoZero = fracaoZero && c == '0';
-  digitos.negativo = negativo && !(inteiro.empty() && fracaoZero);
-  digitos.inteiro = inteiro.empty() ? std::string_view("0") : inteiro;
-  digitos.fracao = fracao;
+  if (atual != fim && *atual == kSeparadorDecimal) {
+    fracao = ++atual;
+    while (atual != fim && EhDigito(*atual)) {
+      fracaoZero = fracaoZero && *atual == '0';
+      ++atual;
+    }
+  }
+  const auto tamanhoFracao = static_cast<std::size_t>(atual - fracao);
+  if (atual != fim || (tamanhoInteiro == 0 && !comZeros && tamanhoFracao == 0)) return false;
+  if (tamanhoFracao > static_cast<std::size_t>(casas) || tamanhoInteiro + tamanhoFracao > 15) return false;
+  digitos.negativo = negativo && !(tamanhoInteiro == 0 && fracaoZero);
+  digitos.inteiro = tamanhoInteiro == 0 ? std::string_view("0") : std::string_view(inteiro, tamanhoInteiro);
+  digitos.fracao = std::string_view(fracao, tamanhoFracao);
   return true;
 }
 

@@ -213,8 +213,9 @@ TEST(EmDuasCasas, HoldsExactlyForTextsThatRoundToThemselves) {
 
 TEST(DigitosProprios, ViewsTheDigitsArredondaDecimalCopiesForPlainTexts) {
   // Plain texts of at most `casas` decimals and 15 significant digits are
-  // read without copying, with the same digits ArredondaDecimal gives (its
-  // decimals completed with zeros); every other text is left to it.
+  // read without copying, with the digits of the number's own rounding (its
+  // decimals completed with zeros); every other text is left to the
+  // rounding.
   std::mt19937 sorteio(33);
   std::vector<std::string> textos = {"0", "-0", "+0,0", "-0,00", "007", ",5", "5,", ",", "-", "",
                                      "123456789012345", "1234567890123456", "000000000000001234,5", " 1", "1e2"};
@@ -231,8 +232,9 @@ TEST(DigitosProprios, ViewsTheDigitsArredondaDecimalCopiesForPlainTexts) {
       DigitosDecimais digitos;
       if (!DigitosProprios(texto, casas, digitos)) continue;
       ++proprios;
-      const std::optional<Arredondado> numero = ArredondaDecimal(texto, casas);
-      ASSERT_TRUE(numero) << texto;
+      const std::optional<double> lido = LeFloat(texto);
+      ASSERT_TRUE(lido) << texto;
+      const std::optional<Arredondado> numero = Arredonda(*lido, casas);
       EXPECT_EQ(digitos.negativo, numero->negativo) << texto;
       EXPECT_EQ(digitos.inteiro, numero->inteiro) << texto;
       std::string fracao(digitos.fracao);
