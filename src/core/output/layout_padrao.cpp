@@ -203,8 +203,9 @@ LinhaLayoutPadrao::LinhaLayoutPadrao(const TLayoutStringList& construtor) {
       default:
         modelo.SetFieldText(indice, "");
         if (const CampoLayout* definido = construtor.CampoDefinido(indice)) {
-          campos_.push_back(
-              {*definido, static_cast<std::size_t>(definido->inicio - 1), kCampos[i].preenche, kSlots[i]});
+          const bool valorMercadoria = kSlots[i] == Slot("mvtmp_valor_merc") && kCampos[i].preenche == Preenche::Numero;
+          campos_.push_back({*definido, static_cast<std::size_t>(definido->inicio - 1), kCampos[i].preenche,
+                             kSlots[i], valorMercadoria});
         }
         break;
     }
@@ -219,9 +220,7 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
     const std::string& valor = registro.ValorDoSlot(campo.slot);
     // The amount of the goods is handed back as a number, even when its
     // field is already written.
-    if (campo.slot == Slot("mvtmp_valor_merc") && campo.preenche == Preenche::Numero) {
-      valorMercadoria = LeNumeroLayout(valor);
-    }
+    if (campo.valorMercadoria) valorMercadoria = LeNumeroLayout(valor);
     if (campo.fixoEscrito) continue;
     const bool fixo = registro.SlotFixo(campo.slot);
     char* destino = linha_.data() + campo.posicao;

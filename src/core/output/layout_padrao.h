@@ -53,6 +53,7 @@ class LinhaLayoutPadrao {
     std::size_t posicao;  // of its first character in the line, from 0
     PreencheLayout preenche;
     int slot;
+    bool valorMercadoria;  // the amount of the goods, handed back as a number
     // The field holds the rendering of its slot's fixed value, written
     // while the slot was fixed, and needs no writing again.
     bool fixoEscrito = false;

@@ -21,6 +21,10 @@ std::size_t Largura(const CampoLayout& campo) { return static_cast<std::size_t>(
 
 void PreencheTexto(const CampoLayout& campo, char* destino, std::string_view texto) {
   const std::size_t largura = Largura(campo);
+  if (largura == 1) {  // the many flags
+    *destino = texto.empty() ? ' ' : texto.front();
+    return;
+  }
   const std::size_t copiados = std::min(texto.size(), largura);
   if (copiados > 0) std::memcpy(destino, texto.data(), copiados);
   std::memset(destino + copiados, ' ', largura - copiados);
