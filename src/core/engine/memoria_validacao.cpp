@@ -55,13 +55,8 @@ bool MemoriaValidacao::Serve(const Linha& linha, const Lembrado& lembrado, std::
   return true;
 }
 
-bool MemoriaValidacao::Reaproveita(std::size_t indice, std::string_view recebido, const CampoRegistro& campo,
-                                   RegistroConvertido& registro) {
-  Linha& linha = linhas_[indice];
-  if (linha.pausa > 0) {
-    --linha.pausa;
-    return false;
-  }
+bool MemoriaValidacao::Procura(Linha& linha, std::string_view recebido, const CampoRegistro& campo,
+                               RegistroConvertido& registro) {
   const std::uint64_t impressao = ImpressaoDe(recebido);
   for (int i = 0; i < linha.quantos; ++i) {
     const int qual = (linha.ultimo - i) & (kLembrados - 1);  // the latest first
@@ -82,10 +77,8 @@ bool MemoriaValidacao::Reaproveita(std::size_t indice, std::string_view recebido
   return false;
 }
 
-void MemoriaValidacao::Lembra(std::size_t indice, std::string_view recebido, const std::optional<Data>& emissaoAntes,
+void MemoriaValidacao::Guarda(Linha& linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
                               const CampoRegistro& campo, const RegistroConvertido& registro) {
-  Linha& linha = linhas_[indice];
-  if (linha.pausa > 0) return;
   // The new result takes the place of the oldest one.
   if (linha.quantos > 0) linha.ultimo = (linha.ultimo + 1) & (kLembrados - 1);
   if (linha.quantos < kLembrados) ++linha.quantos;

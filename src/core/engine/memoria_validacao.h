@@ -34,13 +34,23 @@ class MemoriaValidacao {
   // current key values: writes it into the field's slot (and the emission
   // date when the row sets it) and answers true.
   bool Reaproveita(std::size_t linha, std::string_view recebido, const CampoRegistro& campo,
-                   RegistroConvertido& registro);
+                   RegistroConvertido& registro) {
+    Linha& resultados = linhas_[linha];
+    if (resultados.pausa > 0) {
+      --resultados.pausa;
+      return false;
+    }
+    return Procura(resultados, recebido, campo, registro);
+  }
 
   // Remembers what validating `recebido` wrote into the record, when the
   // row is being remembered; `emissaoAntes` is the emission date the
   // validation started with.
   void Lembra(std::size_t linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
-              const CampoRegistro& campo, const RegistroConvertido& registro);
+              const CampoRegistro& campo, const RegistroConvertido& registro) {
+    Linha& resultados = linhas_[linha];
+    if (resultados.pausa == 0) Guarda(resultados, recebido, emissaoAntes, campo, registro);
+  }
 
  private:
   struct Lembrado {
@@ -68,6 +78,10 @@ class MemoriaValidacao {
     int pausa = 0;           // records left without lookups
   };
 
+  // Reaproveita and Lembra for a row that is not resting.
+  bool Procura(Linha& linha, std::string_view recebido, const CampoRegistro& campo, RegistroConvertido& registro);
+  void Guarda(Linha& linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
+              const CampoRegistro& campo, const RegistroConvertido& registro);
   bool Serve(const Linha& linha, const Lembrado& lembrado, std::string_view recebido,
              const RegistroConvertido& registro) const;
 
