@@ -54,14 +54,6 @@ constexpr std::array<char, 256> kTabelaMaiusculas = MontaTabelaMaiusculas();
 
 }  // namespace
 
-std::string_view RecorteSemBrancos(std::string_view texto) {
-  std::size_t inicio = 0;
-  std::size_t fim = texto.size();
-  while (inicio < fim && EhBrancoOuControle(texto[inicio])) ++inicio;
-  while (fim > inicio && EhBrancoOuControle(texto[fim - 1])) --fim;
-  return texto.substr(inicio, fim - inicio);
-}
-
 std::string Trim(std::string_view texto) { return std::string(RecorteSemBrancos(texto)); }
 
 void TrimNoLugar(std::string& texto) {

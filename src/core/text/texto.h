@@ -11,7 +11,14 @@ std::string Trim(std::string_view texto);
 // The same on the text itself, keeping its storage.
 void TrimNoLugar(std::string& texto);
 // The same part of the text, without a copy.
-std::string_view RecorteSemBrancos(std::string_view texto);
+inline std::string_view RecorteSemBrancos(std::string_view texto) {
+  const auto branco = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t inicio = 0;
+  std::size_t fim = texto.size();
+  while (inicio < fim && branco(texto[inicio])) ++inicio;
+  while (fim > inicio && branco(texto[fim - 1])) --fim;
+  return texto.substr(inicio, fim - inicio);
+}
 // Removes every byte of code 32 or less from the right end.
 std::string TrimDireita(std::string_view texto);
 // True when nothing remains after trimming.
