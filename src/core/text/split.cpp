@@ -103,38 +103,37 @@ constexpr std::array<bool, 256> MontaReescritos() {
 }
 constexpr std::array<bool, 256> kReescrito = MontaReescritos();
 
-// Cuts at each `delimitador` a text in which Split changes nothing but the
-// cutting: a delimiter above 32 that is neither the quote nor one of the
-// marker's characters, and a text without control bytes, quotes or "[".
-// False, with `pecas` unspecified, for any other.
-bool CortaNoLugar(char delimitador, std::string_view texto, std::vector<std::string_view>& pecas) {
-  const auto d = static_cast<unsigned char>(delimitador);
-  if (texto.empty() || d <= 32 || delimitador == kAspas || kMarcadorEspaco.find(delimitador) != std::string_view::npos) {
-    return false;
-  }
-  const char* inicio = texto.data();
-  const char* const fim = inicio + texto.size();
-  for (const char* atual = inicio; atual != fim; ++atual) {
-    const auto c = static_cast<unsigned char>(*atual);
-    if (c == d) {
-      pecas.emplace_back(inicio, static_cast<std::size_t>(atual - inicio));
-      inicio = atual + 1;
-    } else if (kReescrito[c]) {
-      return false;
-    }
-  }
-  pecas.emplace_back(inicio, static_cast<std::size_t>(fim - inicio));
-  return true;
-}
-
 }  // namespace
 
 void PecasDeLinha::Corta(std::string_view separador, std::string_view texto) {
   if (separador.empty()) throw std::invalid_argument("Separador vazio.");
   pecas_.clear();
-  if (CortaNoLugar(separador.front(), texto, pecas_)) return;
+  if (CortaNoLugar(separador.front(), texto)) return;
   Split(separador, texto, reescritas_);
   pecas_.assign(reescritas_.begin(), reescritas_.end());
+}
+
+bool PecasDeLinha::CortaNoLugar(char delimitador, std::string_view texto) {
+  const auto d = static_cast<unsigned char>(delimitador);
+  if (texto.empty() || d <= 32 || delimitador == kAspas || kMarcadorEspaco.find(delimitador) != std::string_view::npos) {
+    return false;
+  }
+  if (d != delimitadorDaTabela_) {
+    paraEm_ = kReescrito;
+    paraEm_[d] = true;
+    delimitadorDaTabela_ = d;
+  }
+  const char* inicio = texto.data();
+  const char* const fim = inicio + texto.size();
+  for (const char* atual = inicio;; ++atual) {
+    while (atual != fim && !paraEm_[static_cast<unsigned char>(*atual)]) ++atual;
+    if (atual == fim) break;
+    if (*atual != delimitador) return false;  // a byte Split rewrites
+    pecas_.emplace_back(inicio, static_cast<std::size_t>(atual - inicio));
+    inicio = atual + 1;
+  }
+  pecas_.emplace_back(inicio, static_cast<std::size_t>(fim - inicio));
+  return true;
 }
 
 std::vector<std::string> Split(std::string_view separador, std::string_view texto) {

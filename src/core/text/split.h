@@ -3,6 +3,7 @@
 // rules of delimited text. The format texts, the condition texts and delimited
 // input files all use this one operation.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,18 @@ class PecasDeLinha {
   const std::vector<std::string_view>& Pecas() const { return pecas_; }
 
  private:
+  // Cuts in place at each `delimitador` a text in which Split changes
+  // nothing but the cutting: the delimiter is above 32 and neither the quote
+  // nor one of the marker's characters, and the text holds no control byte,
+  // quote or "[". False, with the pieces unspecified, for any other.
+  bool CortaNoLugar(char delimitador, std::string_view texto);
+
   std::vector<std::string> reescritas_;
   std::vector<std::string_view> pecas_;
+  // The bytes the in-place cut stops at: the delimiter it was made for and
+  // those Split rewrites.
+  std::array<bool, 256> paraEm_{};
+  int delimitadorDaTabela_ = -1;
 };
 
 // A part of a text cut at `separador` (not a blank) comes back from Split as
