@@ -57,25 +57,27 @@ void PreencheDecimal(const CampoLayout& campo, char* destino, const DigitosDecim
   const auto decimais = static_cast<std::size_t>(std::max(campo.decimais, 0));
   const std::size_t largura = Largura(campo);
   const std::size_t corpo = (numero.negativo ? 1 : 0) + numero.inteiro.size() + (campo.comPonto ? 1 : 0) + decimais;
-  std::size_t escritos = 0;
+  // Each piece is written as far as the field still has room; the short
+  // ones (sign, point, decimals) byte by byte.
+  char* atual = destino;
+  char* const fim = destino + largura;
   const auto repete = [&](std::size_t vezes, char c) {
-    const std::size_t n = std::min(vezes, largura - escritos);
-    std::memset(destino + escritos, c, n);
-    escritos += n;
+    const std::size_t n = std::min(vezes, static_cast<std::size_t>(fim - atual));
+    if (n == 0) return;
+    std::memset(atual, c, n);
+    atual += n;
   };
-  const auto copia = [&](std::string_view pedaco) {
-    const std::size_t n = std::min(pedaco.size(), largura - escritos);
-    if (n > 0) std::memcpy(destino + escritos, pedaco.data(), n);
-    escritos += n;
+  const auto poe = [&](char c) {
+    if (atual != fim) *atual++ = c;
   };
-  if (numero.negativo) repete(1, '-');
+  if (numero.negativo) poe('-');
   if (corpo < largura) repete(largura - corpo, '0');
-  copia(numero.inteiro);
-  if (campo.comPonto) repete(1, '.');
-  const std::size_t daFracao = std::min(numero.fracao.size(), decimais);
-  copia(numero.fracao.substr(0, daFracao));
-  repete(decimais - daFracao, '0');
-  repete(largura - escritos, ' ');
+  const std::size_t doInteiro = std::min(numero.inteiro.size(), static_cast<std::size_t>(fim - atual));
+  if (doInteiro > 0) std::memcpy(atual, numero.inteiro.data(), doInteiro);
+  atual += doInteiro;
+  if (campo.comPonto) poe('.');
+  for (std::size_t i = 0; i < decimais; ++i) poe(i < numero.fracao.size() ? numero.fracao[i] : '0');
+  repete(static_cast<std::size_t>(fim - atual), ' ');
 }
 
 void PreencheDecimal(const CampoLayout& campo, char* destino, const Arredondado& numero) {
