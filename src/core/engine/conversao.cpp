@@ -334,14 +334,8 @@ void Execucao::ProcessaArquivoCSV() {
   if (descricao_.separador.empty()) throw std::runtime_error("Separador n\xE3o informado.");
   const std::string separador = descricao_.separador.substr(0, 1);
   // The number of lines, without a last line that holds only blanks.
-  long long total = 0;
-  bool ultimaEmBranco = false;
-  {
-    LeitorLinhas contador(descricao_.arquivo);
-    std::string_view linha;
-    while (contador.Proxima(linha)) ultimaEmBranco = EstaEmBranco(linha);
-    total = contador.Numero() - (ultimaEmBranco ? 1 : 0);
-  }
+  const MedidaLinhas medida = MedeLinhas(descricao_.arquivo);
+  const long long total = medida.linhas - (medida.ultimaEmBranco ? 1 : 0);
   observador_.Inicio(total);
   const long long inicio = std::max(descricao_.linhaInicial, 1);
   const long long fim = std::min<long long>(descricao_.linhaFinal, total);

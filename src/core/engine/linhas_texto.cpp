@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "text/texto.h"
+
 namespace trelmo {
 namespace {
 
@@ -107,12 +109,82 @@ bool LeitorLinhas::Proxima(std::string_view& linha) {
   }
 }
 
-long long ContaLinhas(const std::filesystem::path& arquivo) {
-  LeitorLinhas leitor(arquivo);
-  std::string_view linha;
-  while (leitor.Proxima(linha)) {
+long long ContaLinhas(const std::filesystem::path& arquivo) { return MedeLinhas(arquivo).linhas; }
+
+namespace {
+
+// An open file, closed however its reading ends.
+class ArquivoAberto {
+ public:
+  explicit ArquivoAberto(const std::filesystem::path& caminho) : arquivo_(std::fopen(caminho.c_str(), "rb")) {
+    if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + caminho.string());
   }
-  return leitor.Numero();
+  ~ArquivoAberto() { std::fclose(arquivo_); }
+  ArquivoAberto(const ArquivoAberto&) = delete;
+  ArquivoAberto& operator=(const ArquivoAberto&) = delete;
+
+  // Up to `tamanho` bytes; 0 at the end of the file.
+  std::size_t Le(char* destino, std::size_t tamanho) {
+    const std::size_t lidos = std::fread(destino, 1, tamanho, arquivo_);
+    if (lidos == 0 && std::ferror(arquivo_)) throw std::runtime_error("Erro de leitura do arquivo.");
+    return lidos;
+  }
+  void VaiPara(long long posicao) {
+    if (fseeko(arquivo_, static_cast<off_t>(posicao), SEEK_SET) != 0) {
+      throw std::runtime_error("Erro de leitura do arquivo.");
+    }
+  }
+
+ private:
+  std::FILE* arquivo_;
+};
+
+// Whether the last line of a file of `tamanho` bytes holds only blanks,
+// read from ever longer ends of the file until the line's start is in them.
+bool UltimaLinhaEmBranco(ArquivoAberto& arquivo, long long tamanho) {
+  for (long long janela = 4096;; janela *= 2) {
+    const long long inicio = std::max(0LL, tamanho - janela);
+    std::string fim(static_cast<std::size_t>(tamanho - inicio), '\0');
+    arquivo.VaiPara(inicio);
+    fim.resize(arquivo.Le(fim.data(), fim.size()));
+    std::string_view resto(fim);
+    // A line break at the very end ends the last line.
+    if (resto.ends_with("\r\n")) {
+      resto.remove_suffix(2);
+    } else if (resto.ends_with('\n') || resto.ends_with('\r')) {
+      resto.remove_suffix(1);
+    }
+    const std::size_t quebra = resto.find_last_of("\r\n");
+    if (quebra != std::string_view::npos) return EstaEmBranco(resto.substr(quebra + 1));
+    if (inicio == 0) return EstaEmBranco(resto);
+  }
+}
+
+}  // namespace
+
+MedidaLinhas MedeLinhas(const std::filesystem::path& caminho, std::size_t tamanhoLeitura) {
+  ArquivoAberto arquivo(caminho);
+  std::vector<char> buffer(std::max<std::size_t>(tamanhoLeitura, 1));
+  // Every LF and every CR is a break, but a CR followed by an LF is one
+  // break with it.
+  long long quebras = 0;
+  long long tamanho = 0;
+  char ultimo = '\0';
+  for (std::size_t lidos; (lidos = arquivo.Le(buffer.data(), buffer.size())) > 0;) {
+    const char* const inicio = buffer.data();
+    const char* const fim = inicio + lidos;
+    if (ultimo == '\r' && *inicio == '\n') --quebras;  // CR LF across two reads
+    quebras += std::count(inicio, fim, '\n');
+    for (const char* cr = inicio; (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(fim - cr)))) != nullptr; ++cr) {
+      if (cr + 1 == fim || cr[1] != '\n') ++quebras;
+    }
+    tamanho += static_cast<long long>(lidos);
+    ultimo = fim[-1];
+  }
+  MedidaLinhas medida;
+  medida.linhas = quebras + (tamanho > 0 && ultimo != '\n' && ultimo != '\r' ? 1 : 0);
+  medida.ultimaEmBranco = medida.linhas > 0 && UltimaLinhaEmBranco(arquivo, tamanho);
+  return medida;
 }
 
 std::vector<std::string> SeparaLinhas(std::string_view texto) {

@@ -50,6 +50,16 @@ class LeitorLinhas {
 // Number of lines of a file by the rule above.
 long long ContaLinhas(const std::filesystem::path& arquivo);
 
+// The number of lines of a file by the rule above, and whether the last of
+// them holds only blanks (bytes up to 32). Counted over the line breaks of
+// reads of `tamanhoLeitura` bytes, without making the lines; the same
+// failures as LeitorLinhas.
+struct MedidaLinhas {
+  long long linhas = 0;
+  bool ultimaEmBranco = false;
+};
+MedidaLinhas MedeLinhas(const std::filesystem::path& arquivo, std::size_t tamanhoLeitura = std::size_t{1} << 20);
+
 // The lines of a text held in memory, by the same rule.
 std::vector<std::string> SeparaLinhas(std::string_view texto);
 

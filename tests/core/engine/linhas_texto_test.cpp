@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "support/pasta_temporaria.h"
+#include "text/texto.h"
 
 namespace trelmo {
 namespace {
@@ -82,6 +84,32 @@ TEST(LinhasTexto, NoFimDizSeHaOutraLinha) {
 TEST(LinhasTexto, ArquivoInexistente) {
   PastaTemporaria pasta;
   EXPECT_THROW(LeitorLinhas(pasta.caminho() / "nao.txt"), std::runtime_error);
+  EXPECT_THROW(MedeLinhas(pasta.caminho() / "nao.txt"), std::runtime_error);
+}
+
+TEST(MedeLinhas, ContaEVeAUltimaComoOLeitor) {
+  // Random files of breaks, blanks and text, measured with reads so short
+  // that CR LF falls across them, and with long last lines: the count and
+  // the last line's blankness are those of the lines the reader hands out.
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "e.txt";
+  const std::string alfabeto = std::string("\r\n \ta\xE9") + '\0';
+  std::mt19937 sorteio(12);
+  for (int i = 0; i < 1500; ++i) {
+    std::string conteudo;
+    const std::size_t tamanho = sorteio() % 40;
+    for (std::size_t k = 0; k < tamanho; ++k) conteudo += alfabeto[sorteio() % alfabeto.size()];
+    if (i % 100 == 0) conteudo += std::string(10000 + sorteio() % 3, i % 200 == 0 ? ' ' : 'x');
+    if (i % 3 == 0) conteudo += i % 2 == 0 ? "\r\n" : "\r";
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << conteudo;
+    const std::vector<std::string> linhas = LeTodas(arquivo);
+    const bool ultimaEmBranco = !linhas.empty() && EstaEmBranco(linhas.back());
+    for (const std::size_t leitura : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1} << 20}) {
+      const MedidaLinhas medida = MedeLinhas(arquivo, leitura);
+      ASSERT_EQ(medida.linhas, static_cast<long long>(linhas.size())) << i << " " << leitura;
+      ASSERT_EQ(medida.ultimaEmBranco, ultimaEmBranco) << i << " " << leitura;
+    }
+  }
 }
 
 }  // namespace
