@@ -8,8 +8,8 @@
 namespace trelmo {
 namespace {
 
-constexpr std::size_t kTamanhoBloco = 1024 * 1024;
-constexpr int kMaximoBlocos = 4;
+constexpr std::size_t kTamanhoBloco = 64 * 1024;
+constexpr int kMaximoBlocos = 8;
 
 // The whole block written, across partial writes and interruptions.
 bool EscreveTudo(int descritor, const char* dados, std::size_t tamanho) {

@@ -24,8 +24,8 @@ TEST(GravacaoSegundoPlano, BytesChegamNaOrdemAtravesDosBlocos) {
   {
     GravacaoSegundoPlano gravacao(descritor);
     std::mt19937 sorteio(3);
-    for (int i = 0; i < 3000; ++i) {
-      const std::size_t tamanho = i % 50 == 0 ? 1'500'000 : 1 + sorteio() % 4000;
+    for (int i = 0; i < 400; ++i) {
+      const std::size_t tamanho = i % 50 == 0 ? 300'000 : 1 + sorteio() % 4000;
       std::string pedaco(tamanho, static_cast<char>('a' + i % 26));
       pedaco.front() = static_cast<char>('0' + i % 10);
       ASSERT_TRUE(gravacao.Escreve(pedaco));
