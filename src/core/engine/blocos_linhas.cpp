@@ -23,7 +23,8 @@ void BlocoLinhas::Limpa() {
   texto.clear();
   fins.clear();
   registros.clear();
-  saida.clear();
+  linhas.clear();
+  erros.clear();
   avisos.clear();
   falha.reset();
 }
@@ -99,8 +100,14 @@ void ConversorBlocos::Converte(BlocoLinhas& bloco, const std::atomic<bool>& para
     }
     try {
       const DesfechoLayout desfecho = DesfechoDoRegistro(textoErro_, registro_, linha_);
-      bloco.saida += desfecho.tipo == TipoDesfecho::Valido ? desfecho.linha : desfecho.textoErro;
-      bloco.registros.push_back({desfecho.tipo, desfecho.carga, bloco.saida.size(), bloco.avisos.size()});
+      if (desfecho.tipo == TipoDesfecho::Valido) {
+        bloco.linhas += desfecho.linha;
+        bloco.linhas += "\r\n";
+      } else {
+        bloco.erros += desfecho.textoErro;
+      }
+      bloco.registros.push_back(
+          {desfecho.tipo, desfecho.carga, bloco.linhas.size(), bloco.erros.size(), bloco.avisos.size()});
     } catch (const std::exception& falha) {
       bloco.falha = falha.what();
       break;

@@ -39,11 +39,13 @@ struct BlocoLinhas {
   struct Registro {
     TipoDesfecho tipo;
     double carga;
-    std::size_t fimSaida;   // where its line (valid) or error text (with error) ends in `saida`
+    std::size_t fimLinhas;  // where its line (valid) ends in `linhas`
+    std::size_t fimErros;   // where its error text (with error) ends in `erros`
     std::size_t fimAvisos;  // where its notices end in `avisos`
   };
   std::vector<Registro> registros;
-  std::string saida;
+  std::string linhas;  // the lines of the valid records, each followed by CR LF
+  std::string erros;
   std::vector<std::string> avisos;
   std::optional<std::string> falha;  // the text of the failure, as a record-by-record run throws it
 

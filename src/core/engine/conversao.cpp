@@ -71,6 +71,9 @@ class Execucao {
   void GeraXmlOutros(const std::string& textoErro);
   // Counts a record of the standard layout and writes its line or lists it.
   void AplicaDesfecho(const DesfechoLayout& desfecho);
+  // The same without writing the line: the counters, the cargo value, the
+  // error list.
+  void ContaDesfecho(const DesfechoLayout& desfecho);
   // A record with problems: ignored without a usable document number, else listed.
   void ContaRejeitado(const std::string& textoErro);
   void AdicionaAListaErros(std::string_view item);
@@ -80,7 +83,7 @@ class Execucao {
   bool EmBlocos() const;
   void ConverteEmBlocos(LeitorLinhas& leitor, long long fim);
   // The block's records in order; false when the run is interrupted.
-  bool AplicaBloco(const BlocoLinhas& bloco);
+  bool AplicaBloco(BlocoLinhas& bloco);
 
   const DescricaoConversao& descricao_;
   ObservadorConversao& observador_;
@@ -130,13 +133,17 @@ void Execucao::GeraLinhaLayout(const std::string& textoErro) {
 }
 
 void Execucao::AplicaDesfecho(const DesfechoLayout& desfecho) {
+  ContaDesfecho(desfecho);
+  if (desfecho.tipo == TipoDesfecho::Valido) temporario_->AdicionaLinha(desfecho.linha);
+}
+
+void Execucao::ContaDesfecho(const DesfechoLayout& desfecho) {
   Contadores& contadores = resultado_.contadores;
   ++contadores.lidos;
   switch (desfecho.tipo) {
     case TipoDesfecho::Valido:
       ++contadores.validos;
       contadores.totalCarga += desfecho.carga;
-      temporario_->AdicionaLinha(desfecho.linha);
       break;
     case TipoDesfecho::ComErro:
       ++contadores.comErro;
@@ -214,22 +221,35 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
   }
 }
 
-bool Execucao::AplicaBloco(const BlocoLinhas& bloco) {
+bool Execucao::AplicaBloco(BlocoLinhas& bloco) {
+  // The lines of the records applied go to the file together, at the end.
+  std::size_t fimLinhas = 0;
+  long long validas = 0;
+  const auto gravaLinhas = [&] {
+    bloco.linhas.resize(fimLinhas);
+    temporario_->AdicionaLinhas(bloco.linhas, validas);
+  };
   std::size_t aviso = 0;
-  std::size_t inicioSaida = 0;
+  std::size_t inicioErro = 0;
   for (const BlocoLinhas::Registro& registro : bloco.registros) {
     for (; aviso < registro.fimAvisos; ++aviso) observador_.Aviso(bloco.avisos[aviso]);
-    const std::string_view saida =
-        std::string_view(bloco.saida).substr(inicioSaida, registro.fimSaida - inicioSaida);
-    inicioSaida = registro.fimSaida;
     DesfechoLayout desfecho;
     desfecho.tipo = registro.tipo;
     desfecho.carga = registro.carga;
-    (registro.tipo == TipoDesfecho::Valido ? desfecho.linha : desfecho.textoErro) = saida;
-    AplicaDesfecho(desfecho);
+    desfecho.textoErro = std::string_view(bloco.erros).substr(inicioErro, registro.fimErros - inicioErro);
+    inicioErro = registro.fimErros;
+    ContaDesfecho(desfecho);
+    if (registro.tipo == TipoDesfecho::Valido) {
+      fimLinhas = registro.fimLinhas;
+      ++validas;
+    }
     observador_.Progresso(resultado_.contadores.lidos);
-    if (Interrompida()) return false;
+    if (Interrompida()) {
+      gravaLinhas();
+      return false;
+    }
   }
+  gravaLinhas();
   for (; aviso < bloco.avisos.size(); ++aviso) observador_.Aviso(bloco.avisos[aviso]);
   if (bloco.falha) throw std::runtime_error(*bloco.falha);
   return true;

@@ -43,6 +43,11 @@ void ArquivoLayoutTemporario::AdicionaLinha(std::string_view linha) {
   ++linhas_;
 }
 
+void ArquivoLayoutTemporario::AdicionaLinhas(std::string& linhas, long long quantas) {
+  if (!gravacao_ || !gravacao_->EntregaTexto(linhas)) throw FalhaGravacao(caminho_);
+  linhas_ += quantas;
+}
+
 void ArquivoLayoutTemporario::Fecha() {
   if (descritor_ < 0) return;
   bool falhou = !gravacao_->Termina();

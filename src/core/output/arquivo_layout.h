@@ -31,6 +31,9 @@ class ArquivoLayoutTemporario {
 
   // Writes the line followed by CR LF.
   void AdicionaLinha(std::string_view linha);
+  // Writes `quantas` lines already followed by CR LF, taking the text
+  // itself: `linhas` comes back empty, with storage free for reuse.
+  void AdicionaLinhas(std::string& linhas, long long quantas);
   long long Linhas() const { return linhas_; }
 
   // Closes the file and gives it the name `desejado`, or the next free name

@@ -37,25 +37,33 @@ GravacaoSegundoPlano::~GravacaoSegundoPlano() { Termina(); }
 bool GravacaoSegundoPlano::Escreve(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t cabem = std::min(bytes.size(), kTamanhoBloco - atual_.size());
-    atual_.insert(atual_.end(), bytes.data(), bytes.data() + cabem);
+    atual_.append(bytes.data(), cabem);
     bytes.remove_prefix(cabem);
-    if (atual_.size() == kTamanhoBloco) Entrega();
+    if (atual_.size() == kTamanhoBloco) Entrega(atual_);
   }
   return !falhou_;
 }
 
-void GravacaoSegundoPlano::Entrega() {
+bool GravacaoSegundoPlano::EntregaTexto(std::string& texto) {
+  if (!texto.empty()) {
+    if (!atual_.empty()) Entrega(atual_);
+    Entrega(texto);
+  }
+  return !falhou_;
+}
+
+void GravacaoSegundoPlano::Entrega(Bloco& bloco) {
   std::unique_lock trava(mutex_);
-  aEscrever_.push_back(std::move(atual_));
+  aEscrever_.push_back(std::move(bloco));
   mudou_.notify_all();
   if (livres_.empty() && blocos_ < kMaximoBlocos) {
     ++blocos_;
-    atual_ = Bloco();
-    atual_.reserve(kTamanhoBloco);
+    bloco = Bloco();
+    bloco.reserve(kTamanhoBloco);
     return;
   }
   mudou_.wait(trava, [this] { return !livres_.empty(); });
-  atual_ = std::move(livres_.back());
+  bloco = std::move(livres_.back());
   livres_.pop_back();
 }
 

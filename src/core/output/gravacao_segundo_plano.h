@@ -1,17 +1,18 @@
 #pragma once
 // Writes bytes to an open file from a thread of its own, so that the code
 // that makes them does not wait for the system to take them. The bytes
-// gather in blocks; each full block goes to the writing thread, which writes
-// the blocks in their order. A fixed number of blocks is reused, so memory
-// does not grow with the file, and the maker waits only when all of them
-// are waiting to be written. A write failure is reported by the maker's next
-// call.
+// gather in blocks, or come as whole texts; each full block or text goes to
+// the writing thread, which writes them in their order. A fixed number of
+// blocks is reused, so memory does not grow with the file, and the maker
+// waits only when all of them are waiting to be written. A write failure is
+// reported by the maker's next call.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -29,14 +30,18 @@ class GravacaoSegundoPlano {
 
   // Adds bytes to the file; false when a write has failed.
   bool Escreve(std::string_view bytes);
+  // Adds a whole text without copying it: the text itself goes to the
+  // thread, after the bytes given before it, and `texto` comes back empty
+  // with storage free for reuse. False when a write has failed.
+  bool EntregaTexto(std::string& texto);
   // Writes everything given and stops the thread; false when a write failed.
   bool Termina();
 
  private:
-  using Bloco = std::vector<char>;
+  using Bloco = std::string;
 
-  // Hands the block being filled to the thread and takes a free one.
-  void Entrega();
+  // Hands `bloco` to the thread and puts a free block in its place.
+  void Entrega(Bloco& bloco);
   void Escritor();
 
   int descritor_;

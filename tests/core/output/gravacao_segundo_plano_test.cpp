@@ -15,7 +15,8 @@ namespace {
 
 TEST(GravacaoSegundoPlano, BytesChegamNaOrdemAtravesDosBlocos) {
   // Pieces from one byte to several blocks long, so that pieces end exactly
-  // at, just before and across the blocks' edges.
+  // at, just before and across the blocks' edges, some of them handed over
+  // as whole texts.
   PastaTemporaria pasta;
   const auto caminho = pasta.caminho() / "saida.bin";
   const int descritor = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -28,8 +29,14 @@ TEST(GravacaoSegundoPlano, BytesChegamNaOrdemAtravesDosBlocos) {
       const std::size_t tamanho = i % 50 == 0 ? 300'000 : 1 + sorteio() % 4000;
       std::string pedaco(tamanho, static_cast<char>('a' + i % 26));
       pedaco.front() = static_cast<char>('0' + i % 10);
-      ASSERT_TRUE(gravacao.Escreve(pedaco));
       esperado += pedaco;
+      if (i % 7 == 3) {
+        // Whole texts handed over between bytes written piece by piece.
+        ASSERT_TRUE(gravacao.EntregaTexto(pedaco));
+        EXPECT_TRUE(pedaco.empty());
+      } else {
+        ASSERT_TRUE(gravacao.Escreve(pedaco));
+      }
     }
     ASSERT_TRUE(gravacao.Termina());
   }
