@@ -139,6 +139,11 @@ class ArquivoAberto {
   std::FILE* arquivo_;
 };
 
+// The first `c` in [de, ate), or null.
+const char* Procura(const char* de, const char* ate, char c) {
+  return static_cast<const char*>(std::memchr(de, c, static_cast<std::size_t>(ate - de)));
+}
+
 // Whether the last line of a file of `tamanho` bytes holds only blanks,
 // read from ever longer ends of the file until the line's start is in them.
 bool UltimaLinhaEmBranco(ArquivoAberto& arquivo, long long tamanho) {
@@ -174,8 +179,9 @@ MedidaLinhas MedeLinhas(const std::filesystem::path& caminho, std::size_t tamanh
     const char* const inicio = buffer.data();
     const char* const fim = inicio + lidos;
     if (ultimo == '\r' && *inicio == '\n') --quebras;  // CR LF across two reads
-    quebras += std::count(inicio, fim, '\n');
-    for (const char* cr = inicio; (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(fim - cr)))) != nullptr; ++cr) {
+    // Lines are long: the breaks are found by the library's search.
+    for (const char* lf = inicio; (lf = Procura(lf, fim, '\n')) != nullptr; ++lf) ++quebras;
+    for (const char* cr = inicio; (cr = Procura(cr, fim, '\r')) != nullptr; ++cr) {
       if (cr + 1 == fim || cr[1] != '\n') ++quebras;
     }
     tamanho += static_cast<long long>(lidos);
