@@ -15,7 +15,7 @@ constexpr std::size_t kTamanhoBuffer = 1 << 20;
 // windows, so that a file without one of the two never makes a search run
 // over the whole buffer for every line.
 std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
-  constexpr std::size_t kJanela = 256;
+  constexpr std::size_t kJanela = 1024;
   while (de < ate) {
     const std::size_t janela = std::min(ate - de, kJanela);
     const auto* lf = static_cast<const char*>(std::memchr(base + de, '\n', janela));
