@@ -15,14 +15,6 @@ using detalhe_extracao::Definido;
 
 namespace {
 
-// TAMANHO characters from character COLUNA (from 1), cut where the text ends.
-std::string_view Trecho(std::string_view texto, int coluna, int tamanho) {
-  if (coluna < 1 || tamanho < 1) return {};
-  const auto inicio = static_cast<std::size_t>(coluna - 1);
-  if (inicio >= texto.size()) return {};
-  return texto.substr(inicio, static_cast<std::size_t>(tamanho));
-}
-
 std::string NumeroComoTexto(const std::optional<int>& numero) {
   return numero ? std::to_string(*numero) : std::string();
 }
@@ -88,13 +80,6 @@ bool TipoInteiro(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.ti
 bool TipoTexto(const LinhaParametrizacao& linha) { return TipoDoCampo(linha.tipo) == TipoCampo::Texto; }
 
 std::string PadraoDaLinha(const LinhaParametrizacao& linha) { return RegraCampo(linha).PadraoDaLinha(); }
-
-std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
-  const LinhaParametrizacao& linha = regra.Linha();
-  if (ValorSempreDoPadrao(linha, TipoArquivo::Simples)) return regra.PadraoDaLinha();
-  const std::string_view valor = RecorteSemBrancos(Trecho(texto, *linha.coluna, *linha.tamanho));
-  return valor.empty() ? std::string_view(regra.PadraoDaLinha()) : valor;
-}
 
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto) {
   return std::string(ValorBrutoFixo(RegraCampo(linha), texto));

@@ -42,7 +42,14 @@ std::string PadraoDaLinha(const LinhaParametrizacao& linha);
 // Fixed-width: TAMANHO characters from character COLUNA of the line (cut
 // where the line ends), trimmed; the integer default rule when that is empty
 // or when COLUNA or TAMANHO is not set (absent or 0).
-std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto);
+inline std::string_view ValorBrutoFixo(const RegraCampo& regra, std::string_view texto) {
+  const std::optional<RegraCampo::PosicaoFixa>& posicao = regra.Posicao();
+  if (!posicao) return regra.PadraoDaLinha();
+  const std::string_view trecho =
+      posicao->inicio < texto.size() ? texto.substr(posicao->inicio, posicao->tamanho) : std::string_view();
+  const std::string_view valor = RecorteSemBrancos(trecho);
+  return valor.empty() ? std::string_view(regra.PadraoDaLinha()) : valor;
+}
 std::string ValorBrutoFixo(const LinhaParametrizacao& linha, std::string_view texto);
 
 // Header/detail: as fixed-width, from the header line when REGISTRO,

@@ -50,6 +50,12 @@ RegraCampo::RegraCampo(LinhaParametrizacao linha)
       formato_(linha_.tipo, linha_.formato),
       tamanhoTexto_(LeTamanhoDoTipo(linha_.tipo)) {
   if (temCondicao_) condicao_ = CondicaoCompilada(linha_.condicao);
+  const auto definido = [](const std::optional<int>& numero) { return numero.has_value() && *numero != 0; };
+  if (definido(linha_.coluna) && definido(linha_.tamanho)) {
+    posicao_ = *linha_.coluna < 1 || *linha_.tamanho < 1
+                   ? PosicaoFixa{std::string_view::npos, 0}
+                   : PosicaoFixa{static_cast<std::size_t>(*linha_.coluna - 1), static_cast<std::size_t>(*linha_.tamanho)};
+  }
 }
 
 int RegraCampo::TamanhoTexto() const {

@@ -39,6 +39,15 @@ class RegraCampo {
   // REGISTRO, trimmed and upper-cased, is "HEADER".
   bool DoHeader() const { return doHeader_; }
 
+  // The row's place in a fixed-width line, when COLUNA and TAMANHO are both
+  // set (present and not 0): its first character, from 0, and its size. A
+  // COLUNA or TAMANHO below 1 is a place past every line.
+  struct PosicaoFixa {
+    std::size_t inicio;
+    std::size_t tamanho;
+  };
+  const std::optional<PosicaoFixa>& Posicao() const { return posicao_; }
+
   // CONDICAO is not blank.
   bool TemCondicao() const { return temCondicao_; }
   // Throws std::runtime_error for a malformed row of the condition it reaches.
@@ -64,6 +73,7 @@ class RegraCampo {
   CondicaoCompilada condicao_;
   FormatoCompilado formato_;
   std::optional<int> tamanhoTexto_;
+  std::optional<PosicaoFixa> posicao_;
 };
 
 }  // namespace trelmo
