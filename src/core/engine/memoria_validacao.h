@@ -8,9 +8,9 @@
 // validating the value again. Each row keeps its eight latest results, so
 // that values that alternate or come from a short list (ramos, states,
 // document types) are found too, and a row whose values keep changing stops
-// being remembered for a while. Results that
-// wrote a problem line or gave a notice are not remembered, so every problem
-// and every notice is still reported once per occurrence.
+// being remembered for a while. Results that wrote a problem line or gave a
+// notice are not remembered, so every problem and every notice is still
+// reported once per occurrence.
 
 #include <cstddef>
 #include <cstdint>
