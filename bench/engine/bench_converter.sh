@@ -6,9 +6,12 @@
 # converter's byte for byte. trelmo-cli runs three times, as writing its
 # 571 MB output may wait for the disk (a run after much written data waits
 # longest); every program writes its output to a file in the work folder.
-# Needs GNU time, mawk and gawk (apt-get install time mawk gawk). Usage:
+# Needs GNU time, mawk and gawk, installed from Debian when missing. Usage:
 #   bench/engine/bench_converter.sh [records] [work folder]
 set -euo pipefail
+if ! command -v mawk > /dev/null || ! command -v gawk > /dev/null || [ ! -x /usr/bin/time ]; then
+  apt-get update > /dev/null && apt-get install -y mawk gawk time > /dev/null
+fi
 raiz="$(cd "$(dirname "$0")/../.." && pwd)"
 n="${1:-1000000}"
 trabalho="${2:-/tmp/trelmo-bench-converter}"
