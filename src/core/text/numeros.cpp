@@ -222,14 +222,20 @@ std::int64_t OrdemDeGrandeza(std::string_view inteiro, std::string_view fracao,
 
 }  // namespace
 
+namespace {
+
+// Steps over an optional "+" or "-" at `atual`; true for a "-".
+bool LeSinal(const char*& atual, const char* fim) {
+  if (atual == fim || (*atual != '+' && *atual != '-')) return false;
+  return *atual++ == '-';
+}
+
+}  // namespace
+
 std::optional<std::int32_t> LeInteiro(std::string_view texto) {
   const char* atual = texto.data();
   const char* const fim = atual + texto.size();
-  bool negativo = false;
-  if (atual != fim && (*atual == '+' || *atual == '-')) {
-    negativo = *atual == '-';
-    ++atual;
-  }
+  const bool negativo = LeSinal(atual, fim);
   if (atual == fim) return std::nullopt;
   // Accumulated as a magnitude in 64 bits; stops as soon as it cannot fit,
   // so any number of digits is safe.
@@ -338,11 +344,7 @@ bool DigitosProprios(std::string_view texto, int casas, DigitosDecimais& digitos
   if (casas < 0) return false;
   const char* atual = texto.data();
   const char* const fim = atual + texto.size();
-  bool negativo = false;
-  if (atual != fim && (*atual == '+' || *atual == '-')) {
-    negativo = *atual == '-';
-    ++atual;
-  }
+  const bool negativo = LeSinal(atual, fim);
   // Integer digits, leading zeros skipped; then the decimals.
   const char* const aposSinal = atual;
   while (atual != fim && *atual == '0') ++atual;
