@@ -101,30 +101,6 @@ std::string ValorBrutoHeaderDetalhe(const LinhaParametrizacao& linha, std::strin
   return std::string(ValorBrutoHeaderDetalhe(RegraCampo(linha), header, detalhe));
 }
 
-namespace {
-
-template <class Pecas>
-std::string_view ValorBrutoDasPecas(const RegraCampo& regra, const Pecas& pecas) {
-  const LinhaParametrizacao& linha = regra.Linha();
-  std::string_view valor;
-  if (Definido(linha.coluna) && *linha.coluna > 0 && static_cast<std::size_t>(*linha.coluna) <= pecas.size()) {
-    valor = pecas[static_cast<std::size_t>(*linha.coluna - 1)];
-  }
-  if (EstaEmBranco(valor)) valor = linha.padrao;
-  if (regra.Tipo() == TipoCampo::Inteiro) valor = valor.substr(0, valor.find('-'));
-  return valor;
-}
-
-}  // namespace
-
-std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string_view>& pecas) {
-  return ValorBrutoDasPecas(regra, pecas);
-}
-
-std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas) {
-  return ValorBrutoDasPecas(regra, pecas);
-}
-
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas) {
   return std::string(ValorBrutoSeparador(RegraCampo(linha), pecas));
 }

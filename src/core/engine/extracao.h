@@ -72,8 +72,14 @@ std::string ValorBrutoPlanilha(const LinhaParametrizacao& linha, Celula&& celula
 // Delimited: piece COLUNA (from 1) of the line, blanks kept; PADRAO when the
 // piece is missing or blank; for an "INTEIRO" row the value is cut before
 // its first "-".
-std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string_view>& pecas);
-std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<std::string>& pecas);
+template <class Peca>
+std::string_view ValorBrutoSeparador(const RegraCampo& regra, const std::vector<Peca>& pecas) {
+  std::string_view valor;
+  if (regra.Peca() < pecas.size()) valor = pecas[regra.Peca()];
+  if (EstaEmBranco(valor)) valor = regra.Linha().padrao;
+  if (regra.Tipo() == TipoCampo::Inteiro) valor = valor.substr(0, valor.find('-'));
+  return valor;
+}
 std::string ValorBrutoSeparador(const LinhaParametrizacao& linha, const std::vector<std::string>& pecas);
 
 // The row's raw value is its fixed value in every record of the kind: the

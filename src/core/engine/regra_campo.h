@@ -47,6 +47,9 @@ class RegraCampo {
     std::size_t tamanho;
   };
   const std::optional<PosicaoFixa>& Posicao() const { return posicao_; }
+  // The piece of a delimited line the row reads, from 0: COLUNA - 1 when
+  // COLUNA is above 0, else a piece past every line.
+  std::size_t Peca() const { return peca_; }
 
   // CONDICAO is not blank.
   bool TemCondicao() const { return temCondicao_; }
@@ -74,6 +77,7 @@ class RegraCampo {
   FormatoCompilado formato_;
   std::optional<int> tamanhoTexto_;
   std::optional<PosicaoFixa> posicao_;
+  std::size_t peca_ = std::string_view::npos;
 };
 
 }  // namespace trelmo

@@ -69,12 +69,6 @@ std::string TrimDireita(std::string_view texto) {
   return std::string(texto.substr(0, fim));
 }
 
-bool EstaEmBranco(std::string_view texto) {
-  for (char c : texto) {
-    if (!EhBrancoOuControle(c)) return false;
-  }
-  return true;
-}
 
 std::string Maiusculas(std::string_view texto) {
   std::string resultado(texto);

@@ -22,7 +22,12 @@ inline std::string_view RecorteSemBrancos(std::string_view texto) {
 // Removes every byte of code 32 or less from the right end.
 std::string TrimDireita(std::string_view texto);
 // True when nothing remains after trimming.
-bool EstaEmBranco(std::string_view texto);
+inline bool EstaEmBranco(std::string_view texto) {
+  for (const char c : texto) {
+    if (static_cast<unsigned char>(c) > 32) return false;
+  }
+  return true;
+}
 
 // Upper case of ASCII letters and of the Windows-1252 accented letters.
 std::string Maiusculas(std::string_view texto);
