@@ -1,5 +1,6 @@
 #include "text/texto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace trelmo {
@@ -83,10 +84,10 @@ std::string RemoveBrancos(std::string_view texto) {
 }
 
 void RemoveBrancos(std::string_view texto, std::string& destino) {
-  destino.clear();
-  for (char c : texto) {
-    if (c != ' ') destino.push_back(c);
-  }
+  // Copied whole, then the blanks squeezed out in place.
+  destino.assign(texto);
+  const auto fim = std::remove(destino.begin(), destino.end(), ' ');
+  destino.erase(fim, destino.end());
 }
 
 std::string RemoveChrEspeciais(std::string_view texto) {
