@@ -373,7 +373,7 @@ void Execucao::ProcessaArquivoCSV() {
     if (numero < inicio) continue;
     pecas.Corta(separador, linha);
     extrator_.Extrai(static_cast<int>(numero), textoErro_, registro_,
-                   [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas.Pecas()); });
+                     [&pecas](const RegraCampo& regra) { return ValorBrutoSeparador(regra, pecas.Pecas()); });
     if (!Conclui(textoErro_)) break;
   }
 }

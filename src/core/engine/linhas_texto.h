@@ -58,7 +58,8 @@ struct MedidaLinhas {
   long long linhas = 0;
   bool ultimaEmBranco = false;
 };
-MedidaLinhas MedeLinhas(const std::filesystem::path& arquivo, std::size_t tamanhoLeitura = std::size_t{1} << 20);
+MedidaLinhas MedeLinhas(const std::filesystem::path& arquivo,
+                        std::size_t tamanhoLeitura = std::size_t{1} << 20);
 
 // The lines of a text held in memory, by the same rule.
 std::vector<std::string> SeparaLinhas(std::string_view texto);

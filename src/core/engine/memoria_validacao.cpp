@@ -34,7 +34,8 @@ std::uint64_t ImpressaoDe(std::string_view texto) {
     fim = Bytes<std::uint32_t>(dados + tamanho - 4);
   } else if (tamanho > 0) {
     inicio = static_cast<unsigned char>(dados[0]);
-    fim = static_cast<unsigned char>(dados[tamanho - 1]) << 8 | static_cast<unsigned char>(dados[tamanho / 2]);
+    fim =
+        static_cast<unsigned char>(dados[tamanho - 1]) << 8 | static_cast<unsigned char>(dados[tamanho / 2]);
   }
   return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ tamanho;
 }
@@ -77,8 +78,9 @@ bool MemoriaValidacao::Procura(Linha& linha, std::string_view recebido, const Ca
   return false;
 }
 
-void MemoriaValidacao::Guarda(Linha& linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
-                              const CampoRegistro& campo, const RegistroConvertido& registro) {
+void MemoriaValidacao::Guarda(Linha& linha, std::string_view recebido,
+                              const std::optional<Data>& emissaoAntes, const CampoRegistro& campo,
+                              const RegistroConvertido& registro) {
   // The new result takes the place of the oldest one.
   if (linha.quantos > 0) linha.ultimo = (linha.ultimo + 1) & (kLembrados - 1);
   if (linha.quantos < kLembrados) ++linha.quantos;

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/regra_campo.h"
 #include "engine/registro_convertido.h"
+#include "engine/regra_campo.h"
 #include "engine/validacao.h"
 #include "text/datas.h"
 
@@ -72,14 +72,15 @@ class MemoriaValidacao {
     // so that a lookup rejects most of them without reading the values.
     std::uint64_t impressoes[kLembrados] = {};
     Lembrado lembrados[kLembrados];
-    int ultimo = 0;   // which one is the latest
+    int ultimo = 0;  // which one is the latest
     int quantos = 0;
     int faltasSeguidas = 0;  // lookups that found nothing, in a row
     int pausa = 0;           // records left without lookups
   };
 
   // Reaproveita and Lembra for a row that is not resting.
-  bool Procura(Linha& linha, std::string_view recebido, const CampoRegistro& campo, RegistroConvertido& registro);
+  bool Procura(Linha& linha, std::string_view recebido, const CampoRegistro& campo,
+               RegistroConvertido& registro);
   void Guarda(Linha& linha, std::string_view recebido, const std::optional<Data>& emissaoAntes,
               const CampoRegistro& campo, const RegistroConvertido& registro);
   bool Serve(const Linha& linha, const Lembrado& lembrado, std::string_view recebido,

@@ -55,7 +55,8 @@ RegraCampo::RegraCampo(LinhaParametrizacao linha)
   if (definido(linha_.coluna) && definido(linha_.tamanho)) {
     posicao_ = *linha_.coluna < 1 || *linha_.tamanho < 1
                    ? PosicaoFixa{std::string_view::npos, 0}
-                   : PosicaoFixa{static_cast<std::size_t>(*linha_.coluna - 1), static_cast<std::size_t>(*linha_.tamanho)};
+                   : PosicaoFixa{static_cast<std::size_t>(*linha_.coluna - 1),
+                                 static_cast<std::size_t>(*linha_.tamanho)};
   }
 }
 

@@ -171,7 +171,8 @@ std::optional<std::string_view> InteiroCurto(std::string_view texto) {
 // Writes the store text of a number field rounded as the field prints it:
 // a text that is its own rounding from its digits as they are, any other
 // through `numero`. False for a text that is no number.
-bool EscreveNumeroLayout(const CampoLayout& campo, char* destino, std::string_view texto, Arredondado& numero) {
+bool EscreveNumeroLayout(const CampoLayout& campo, char* destino, std::string_view texto,
+                         Arredondado& numero) {
   if (DigitosDecimais digitos; DigitosProprios(texto, kCasasLayout, digitos)) {
     PreencheDecimal(campo, destino, digitos);
   } else if (ArredondaDecimal(texto, kCasasLayout, numero)) {
@@ -203,7 +204,8 @@ LinhaLayoutPadrao::LinhaLayoutPadrao(const TLayoutStringList& construtor) {
       default:
         modelo.SetFieldText(indice, "");
         if (const CampoLayout* definido = construtor.CampoDefinido(indice)) {
-          const bool valorMercadoria = kSlots[i] == Slot("mvtmp_valor_merc") && kCampos[i].preenche == Preenche::Numero;
+          const bool valorMercadoria =
+              kSlots[i] == Slot("mvtmp_valor_merc") && kCampos[i].preenche == Preenche::Numero;
           campos_.push_back({*definido, static_cast<std::size_t>(definido->inicio - 1), kCampos[i].preenche,
                              kSlots[i], valorMercadoria});
         }

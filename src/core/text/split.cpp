@@ -115,7 +115,8 @@ void PecasDeLinha::Corta(std::string_view separador, std::string_view texto) {
 
 bool PecasDeLinha::CortaNoLugar(char delimitador, std::string_view texto) {
   const auto d = static_cast<unsigned char>(delimitador);
-  if (texto.empty() || d <= 32 || delimitador == kAspas || kMarcadorEspaco.find(delimitador) != std::string_view::npos) {
+  if (texto.empty() || d <= 32 || delimitador == kAspas ||
+      kMarcadorEspaco.find(delimitador) != std::string_view::npos) {
     return false;
   }
   if (d != delimitadorDaTabela_) {

@@ -184,13 +184,19 @@ TEST(LayoutPadrao, InteirosEscritosComoONumeroQueOTextoLe) {
     std::string pcTipoTransp;  // 1, zero when not an integer
   };
   const std::vector<Caso> casos = {
-      {"7", "000007", "07", "7"},          {"007", "000007", "07", "7"},   {"000", "000000", "00", "0"},
-      {"+7", "000007", "07", "7"},         {"-5", "-00005", "-5", "-"},    {"123", "000123", "12", "1"},
-      {"000000000054", "000054", "54", "5"}, {"1234567890", "123456", "12", "1"},
+      {"7", "000007", "07", "7"},
+      {"007", "000007", "07", "7"},
+      {"000", "000000", "00", "0"},
+      {"+7", "000007", "07", "7"},
+      {"-5", "-00005", "-5", "-"},
+      {"123", "000123", "12", "1"},
+      {"000000000054", "000054", "54", "5"},
+      {"1234567890", "123456", "12", "1"},
   };
   for (const Caso& caso : casos) {
     std::vector<std::pair<std::string, std::string>> valores = kCompleto;
-    for (const char* campo : {"mvtmp_numero", "mvtmp_ramo", "mvtmp_pc_tipo_transp"}) valores.emplace_back(campo, caso.valor);
+    for (const char* campo : {"mvtmp_numero", "mvtmp_ramo", "mvtmp_pc_tipo_transp"})
+      valores.emplace_back(campo, caso.valor);
     const std::string linha = Monta(Registro(valores), 6);
     EXPECT_EQ(linha.substr(14, 6), caso.numero) << caso.valor;
     EXPECT_EQ(linha.substr(318, 2), caso.ramo) << caso.valor;

@@ -249,7 +249,8 @@ TEST(PreencheDecimal, DigitsAsWrittenFillAsTheirRounding) {
           std::string doArredondado = dosDigitos;
           PreencheDecimal(campo, dosDigitos.data(), digitos);
           PreencheDecimal(campo, doArredondado.data(), arredondado);
-          ASSERT_EQ(dosDigitos, doArredondado) << texto << " " << tamanho << " " << decimais << " " << comPonto;
+          ASSERT_EQ(dosDigitos, doArredondado)
+              << texto << " " << tamanho << " " << decimais << " " << comPonto;
         }
       }
     }

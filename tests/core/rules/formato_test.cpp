@@ -179,12 +179,12 @@ TEST(AplicaFormato, DecimalRuleGivesTwoDecimalsWithComma) {
       {"Decimal(15,2)", "N||2|N", "5", "00,50"},  // shorter than the decimals: all decimals
       {"Decimal(15,2)", "N||1|N", "5", "00,50"},
       {"Decimal(15,2)", "N||0|N", "42", "42,00"},
-      {"Decimal(15,2)", "N||3|N", "1234567", "1234,57"},    // half away from zero
+      {"Decimal(15,2)", "N||3|N", "1234567", "1234,57"},  // half away from zero
       {"Decimal(15,2)", "N||3|N", "-1234565", "-1234,57"},
       {"Decimal(15,2)", "N||2|N", "", "00,00"},
       {"Decimal(15,2)", "S|,||N", "1234,5", "1234,50"},
-      {"Decimal(15,2)", "S|,||N", "1234", "1234"},          // one part: unchanged
-      {"Decimal(15,2)", "S|,||N", "1.234,56", "00,00"},     // not a number: zero
+      {"Decimal(15,2)", "S|,||N", "1234", "1234"},       // one part: unchanged
+      {"Decimal(15,2)", "S|,||N", "1.234,56", "00,00"},  // not a number: zero
       {"Decimal(15,2)", "S|,||N", "0,256", "00,26"},
       {"Decimal(15,2)", "S|,||N", "42,", "42,00"},
       {"Decimal(15,2)", "S|,||N", ",5", "00,50"},
@@ -193,7 +193,7 @@ TEST(AplicaFormato, DecimalRuleGivesTwoDecimalsWithComma) {
       {"Decimal(15,2)", "S|,||N", "1,5E3", "1500,00"},
       {"Decimal(15,2)", "S|,||N", "\"12\",5", "12,50"},  // quotes around a part, as Split reads them
       {"Decimal(15,2)", "S|.||N", "12.5", "12,50"},
-      {"Decimal(15,2)", "S|.", "12.5", "12,50"},            // missing last piece
+      {"Decimal(15,2)", "S|.", "12.5", "12,50"},  // missing last piece
       {"Decimal(15,2)", "N||2|S", "1.234,56", "1234,56"},
       {"Decimal(15,2)", "N||2|S", "R$ 1.234,56", "00,00"},  // the R stays
       {"Decimal(15,2)", "N||2|N", "12 34", "00,00"},        // blanks are not removed

@@ -217,8 +217,21 @@ TEST(DigitosProprios, ViewsTheDigitsArredondaDecimalCopiesForPlainTexts) {
   // decimals completed with zeros); every other text is left to the
   // rounding.
   std::mt19937 sorteio(33);
-  std::vector<std::string> textos = {"0", "-0", "+0,0", "-0,00", "007", ",5", "5,", ",", "-", "",
-                                     "123456789012345", "1234567890123456", "000000000000001234,5", " 1", "1e2"};
+  std::vector<std::string> textos = {"0",
+                                     "-0",
+                                     "+0,0",
+                                     "-0,00",
+                                     "007",
+                                     ",5",
+                                     "5,",
+                                     ",",
+                                     "-",
+                                     "",
+                                     "123456789012345",
+                                     "1234567890123456",
+                                     "000000000000001234,5",
+                                     " 1",
+                                     "1e2"};
   const std::string alfabeto = "00123456789-+,e ";
   for (int i = 0; i < 20000; ++i) {
     std::string texto;
