@@ -150,6 +150,7 @@ class ObservadorTerminal : public ObservadorConversao {
 struct Medidas {
   std::optional<int> ultima;
   int colunas = 0;
+  std::optional<MedidaLinhas> linhas;  // text kinds: handed on to the run
 };
 
 Medidas MedeEntrada(const Opcoes& opcoes) {
@@ -160,7 +161,8 @@ Medidas MedeEntrada(const Opcoes& opcoes) {
     if (grade->Linhas() > 0) medidas.ultima = grade->Linhas();
     return medidas;
   }
-  const long long linhas = ContaLinhas(opcoes.arquivo);
+  medidas.linhas = MedeLinhas(opcoes.arquivo);
+  const long long linhas = medidas.linhas->linhas;
   if (opcoes.tipo == TipoArquivo::HeaderDetalhe) {
     if (linhas % 2 != 0) throw FalhaParaMostrar(std::string(kNaoEHeaderDetalhe));
     if (linhas > 0) medidas.ultima = static_cast<int>(linhas - 1);
@@ -224,6 +226,7 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
       return kFalha;
     }
     descricao.linhaFinal = *linhaFinal;
+    descricao.medidaLinhas = medidas.linhas;
 
     ObservadorTerminal observador(erros);
     ResultadoConversao resultado = conversor.Converte(descricao, observador);

@@ -354,7 +354,8 @@ void Execucao::ProcessaArquivoCSV() {
   if (descricao_.separador.empty()) throw std::runtime_error("Separador n\xE3o informado.");
   const std::string separador = descricao_.separador.substr(0, 1);
   // The number of lines, without a last line that holds only blanks.
-  const MedidaLinhas medida = MedeLinhas(descricao_.arquivo);
+  const MedidaLinhas medida =
+      descricao_.medidaLinhas ? *descricao_.medidaLinhas : MedeLinhas(descricao_.arquivo);
   const long long total = medida.linhas - (medida.ultimaEmBranco ? 1 : 0);
   observador_.Inicio(total);
   const long long inicio = std::max(descricao_.linhaInicial, 1);

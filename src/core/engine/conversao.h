@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/contexto_validacao.h"
+#include "engine/linhas_texto.h"
 #include "engine/relatorio_erros.h"
 #include "input/tipo_arquivo.h"
 #include "output/arquivo_layout.h"
@@ -38,6 +39,9 @@ struct DescricaoConversao {
   // Read once: the whole run writes this output.
   TipoSaida saida = TipoSaida::LayoutPadrao;
   TabelaParametrizacao tabela;
+  // The text file's lines, when the caller has just measured them
+  // (MedeLinhas); the run measures them itself otherwise.
+  std::optional<MedidaLinhas> medidaLinhas;
 };
 
 class ObservadorConversao {

@@ -175,6 +175,13 @@ TEST(Conversao, SeparadorConverteAteOFimDoArquivoSemALinhaFinalEmBranco) {
       Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 1, 1, teste::MapeamentoColunas()), observador);
   EXPECT_EQ(parcial.contadores.lidos, 1);
   EXPECT_EQ(parcial.contadores.validos, 1);
+  // The measure the caller hands over is the run's: the file is not
+  // measured again (here a measure of one line less).
+  auto medida = Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 3, 99, teste::MapeamentoColunas());
+  medida.medidaLinhas = MedidaLinhas{3, false};
+  ResultadoConversao medido = ambiente.conversor.Converte(medida, observador);
+  EXPECT_EQ(observador.maximo_, 3);
+  EXPECT_EQ(medido.contadores.lidos, 1);
 }
 
 TEST(Conversao, InterrupcaoTerminaComOsRegistrosConvertidos) {
