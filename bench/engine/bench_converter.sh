@@ -4,8 +4,8 @@
 # extraction in awk (mawk and GNU awk, for comparison only). Prints records
 # per second and peak memory of each, and whether the awk output is the
 # converter's byte for byte. trelmo-cli runs three times, as writing its
-# 571 MB output may wait for the disk (a run after much written data waits
-# longest); every program writes its output to a file in the work folder.
+# 571 MB output may wait for the disk; every program writes its output to a
+# file in the work folder.
 # Needs GNU time, mawk and gawk, installed from Debian when missing. Usage:
 #   bench/engine/bench_converter.sh [records] [work folder]
 set -euo pipefail
@@ -29,9 +29,11 @@ if [ ! -f "$trabalho/fixo_$n.txt" ] || [ "$raiz/bench/engine/gera_entrada.awk" -
 fi
 
 # mede NAME OUTPUT COMMAND...: wall seconds and peak resident KiB of one run
-# whose standard output goes to OUTPUT.
+# whose standard output goes to OUTPUT. Every run starts with the data the
+# runs before it wrote already on disk, so that none pays for another's.
 mede() {
   local nome="$1" saida="$2"; shift 2
+  sync
   /usr/bin/time -f "%e %M" -o "$trabalho/tempo" "$@" > "$saida" 2> "$trabalho/erros" || true
   read -r segundos kib < "$trabalho/tempo"
   awk -v nome="$nome" -v s="$segundos" -v k="$kib" -v n="$n" \
