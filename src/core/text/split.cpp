@@ -1,7 +1,12 @@
 #include "text/split.h"
 
 #include <array>
+#include <bit>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace trelmo {
 
@@ -124,12 +129,36 @@ bool PecasDeLinha::CortaNoLugar(char delimitador, std::string_view texto) {
     paraEm_[d] = true;
     delimitadorDaTabela_ = d;
   }
-  const char* inicio = texto.data();
+  const char* inicio = texto.data();  // of the piece being cut
+  const char* atual = inicio;
   const char* const fim = inicio + texto.size();
-  for (const char* atual = inicio;; ++atual) {
-    while (atual != fim && !paraEm_[static_cast<unsigned char>(*atual)]) ++atual;
-    if (atual == fim) break;
-    if (*atual != delimitador) return false;  // a byte Split rewrites
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a mask of the separators among them, and
+  // whether any is a byte Split rewrites (below 32, compared with the top
+  // bit flipped so that the signed comparison orders them as unsigned).
+  const __m128i separador = _mm_set1_epi8(delimitador);
+  const __m128i aspas = _mm_set1_epi8(kAspas);
+  const __m128i colchete = _mm_set1_epi8('[');
+  const __m128i bitAlto = _mm_set1_epi8(static_cast<char>(0x80));
+  const __m128i limiteControle = _mm_set1_epi8(static_cast<char>(32 ^ 0x80));
+  for (; fim - atual >= 16; atual += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(atual));
+    const __m128i controle = _mm_cmplt_epi8(_mm_xor_si128(bytes, bitAlto), limiteControle);
+    const __m128i especial = _mm_or_si128(_mm_cmpeq_epi8(bytes, aspas), _mm_cmpeq_epi8(bytes, colchete));
+    if (_mm_movemask_epi8(_mm_or_si128(controle, especial)) != 0) return false;
+    for (auto achados = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separador)));
+         achados != 0; achados &= achados - 1) {
+      const char* posicao = atual + std::countr_zero(achados);
+      pecas_.emplace_back(inicio, static_cast<std::size_t>(posicao - inicio));
+      inicio = posicao + 1;
+    }
+  }
+#endif
+  // The rest, byte by byte.
+  for (; atual != fim; ++atual) {
+    const auto c = static_cast<unsigned char>(*atual);
+    if (!paraEm_[c]) continue;
+    if (c != d) return false;  // a byte Split rewrites
     pecas_.emplace_back(inicio, static_cast<std::size_t>(atual - inicio));
     inicio = atual + 1;
   }

@@ -135,7 +135,7 @@ TEST(PecasDeLinhaTest, CortaComoSplit) {
   for (const char* separador : {";", "|", ",", " ", "*", "\"", ";|"}) {
     for (int i = 0; i < 4000; ++i) {
       std::string linha;
-      const std::size_t tamanho = sorteio() % 16;
+      const std::size_t tamanho = sorteio() % 60;  // past the 16 bytes compared at once
       // Most lines plain, as delimited files are.
       const std::size_t variedade = i % 2 == 0 ? 7 : alfabeto.size();
       for (std::size_t k = 0; k < tamanho; ++k) linha += alfabeto[sorteio() % variedade];
