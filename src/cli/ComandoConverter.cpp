@@ -1,9 +1,13 @@
 #include "cli/ComandoConverter.h"
 
 #include <charconv>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "engine/conversao.h"
 #include "engine/linhas_texto.h"
@@ -145,8 +149,9 @@ class ObservadorTerminal : public ObservadorConversao {
   std::ostream& erros_;
 };
 
-// The last line or row the desktop program would offer, and the number of
-// worksheet columns; the header/detail refusal of an odd number of lines.
+// The last line or row converted when none is given (for fixed width: the
+// file's end), and the number of worksheet columns; the header/detail
+// refusal of an odd number of lines.
 struct Medidas {
   std::optional<int> ultima;
   int colunas = 0;
@@ -159,6 +164,14 @@ Medidas MedeEntrada(const Opcoes& opcoes) {
     const auto grade = AbrePrimeiraPlanilha(opcoes.arquivo);
     medidas.colunas = grade->Colunas();
     if (grade->Linhas() > 0) medidas.ultima = grade->Linhas();
+    return medidas;
+  }
+  // A fixed-width run with no end line converts to the file's end, which
+  // the run finds as it reads: only an empty file (no line) is told apart.
+  std::error_code falha;
+  const std::uintmax_t tamanho = std::filesystem::file_size(opcoes.arquivo, falha);
+  if (opcoes.tipo == TipoArquivo::Simples && !opcoes.linhaFinal && !falha) {
+    if (tamanho > 0) medidas.ultima = std::numeric_limits<int>::max();
     return medidas;
   }
   medidas.linhas = MedeLinhas(opcoes.arquivo);

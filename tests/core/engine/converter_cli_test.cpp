@@ -2,9 +2,11 @@
 // in a fresh program folder per case, compared with golden files.
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,27 @@ TEST(ConverterCli, ResultadosECodigosDeSaida) {
     EXPECT_EQ(programa.Arquivos("cnv").size(), caso.arquivosCnv) << caso.nome;
     EXPECT_EQ(execucao.saida.rfind(caso.saidaComeca, 0), 0u) << caso.nome << execucao.saida;
   }
+}
+
+TEST(ConverterCli, ArquivoVazioOuAusenteSemLinhaFinal) {
+  // Without --linha-final the fixed-width kind converts to the file's end;
+  // a file with no line, or none at all, still fails before converting.
+  ProgramaCli programa;
+  const auto vazio = programa.Pasta() / "vazio.txt";
+  std::ofstream(vazio, std::ios::binary).close();
+  const std::vector<std::string> base = {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo"};
+  std::vector<std::string> argumentos = base;
+  argumentos.push_back(vazio.string());
+  const Execucao semLinhas = programa.Converte(argumentos);
+  EXPECT_EQ(semLinhas.codigo, 2);
+  EXPECT_EQ(semLinhas.erros, "\u00c9 necess\u00e1rio informar at\u00e9 qual linha est\u00e3o os dados.\n");
+
+  argumentos = base;
+  argumentos.push_back((programa.Pasta() / "nao_existe.txt").string());
+  const Execucao ausente = programa.Converte(argumentos);
+  EXPECT_EQ(ausente.codigo, 2);
+  EXPECT_NE(ausente.erros.find("Arquivo n\u00e3o encontrado: "), std::string::npos) << ausente.erros;
+  EXPECT_TRUE(programa.Arquivos("cnv").empty());
 }
 
 TEST(ConverterCli, DocumentosXml) {
