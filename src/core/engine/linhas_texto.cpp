@@ -30,16 +30,25 @@ std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
 
 }  // namespace
 
-LeitorLinhas::LeitorLinhas(const std::filesystem::path& arquivo) : buffer_(kTamanhoBuffer) {
-  arquivo_ = std::fopen(arquivo.c_str(), "rb");
-  if (arquivo_ == nullptr) {
-    throw std::runtime_error("Arquivo n\xE3o encontrado: " + arquivo.string());
+ArquivoLido::ArquivoLido(const std::filesystem::path& caminho) : arquivo_(std::fopen(caminho.c_str(), "rb")) {
+  if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + caminho.string());
+}
+
+ArquivoLido::~ArquivoLido() { std::fclose(arquivo_); }
+
+std::size_t ArquivoLido::Le(char* destino, std::size_t tamanho) {
+  const std::size_t lidos = std::fread(destino, 1, tamanho, arquivo_);
+  if (lidos == 0 && std::ferror(arquivo_)) throw std::runtime_error("Erro de leitura do arquivo.");
+  return lidos;
+}
+
+void ArquivoLido::VaiPara(long long posicao) {
+  if (fseeko(arquivo_, static_cast<off_t>(posicao), SEEK_SET) != 0) {
+    throw std::runtime_error("Erro de leitura do arquivo.");
   }
 }
 
-LeitorLinhas::~LeitorLinhas() {
-  if (arquivo_ != nullptr) std::fclose(arquivo_);
-}
+LeitorLinhas::LeitorLinhas(const std::filesystem::path& arquivo) : arquivo_(arquivo), buffer_(kTamanhoBuffer) {}
 
 bool LeitorLinhas::Enche() {
   if (acabou_) return false;
@@ -49,9 +58,8 @@ bool LeitorLinhas::Enche() {
     inicio_ = 0;
   }
   if (fim_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a line longer than the buffer
-  const std::size_t lidos = std::fread(buffer_.data() + fim_, 1, buffer_.size() - fim_, arquivo_);
+  const std::size_t lidos = arquivo_.Le(buffer_.data() + fim_, buffer_.size() - fim_);
   if (lidos == 0) {
-    if (std::ferror(arquivo_)) throw std::runtime_error("Erro de leitura do arquivo.");
     acabou_ = true;
     return false;
   }
@@ -113,32 +121,6 @@ long long ContaLinhas(const std::filesystem::path& arquivo) { return MedeLinhas(
 
 namespace {
 
-// An open file, closed however its reading ends.
-class ArquivoAberto {
- public:
-  explicit ArquivoAberto(const std::filesystem::path& caminho) : arquivo_(std::fopen(caminho.c_str(), "rb")) {
-    if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + caminho.string());
-  }
-  ~ArquivoAberto() { std::fclose(arquivo_); }
-  ArquivoAberto(const ArquivoAberto&) = delete;
-  ArquivoAberto& operator=(const ArquivoAberto&) = delete;
-
-  // Up to `tamanho` bytes; 0 at the end of the file.
-  std::size_t Le(char* destino, std::size_t tamanho) {
-    const std::size_t lidos = std::fread(destino, 1, tamanho, arquivo_);
-    if (lidos == 0 && std::ferror(arquivo_)) throw std::runtime_error("Erro de leitura do arquivo.");
-    return lidos;
-  }
-  void VaiPara(long long posicao) {
-    if (fseeko(arquivo_, static_cast<off_t>(posicao), SEEK_SET) != 0) {
-      throw std::runtime_error("Erro de leitura do arquivo.");
-    }
-  }
-
- private:
-  std::FILE* arquivo_;
-};
-
 // The first `c` in [de, ate), or null.
 const char* Procura(const char* de, const char* ate, char c) {
   return static_cast<const char*>(std::memchr(de, c, static_cast<std::size_t>(ate - de)));
@@ -146,7 +128,7 @@ const char* Procura(const char* de, const char* ate, char c) {
 
 // Whether the last line of a file of `tamanho` bytes holds only blanks,
 // read from ever longer ends of the file until the line's start is in them.
-bool UltimaLinhaEmBranco(ArquivoAberto& arquivo, long long tamanho) {
+bool UltimaLinhaEmBranco(ArquivoLido& arquivo, long long tamanho) {
   for (long long janela = 4096;; janela *= 2) {
     const long long inicio = std::max(0LL, tamanho - janela);
     std::string fim(static_cast<std::size_t>(tamanho - inicio), '\0');
@@ -168,7 +150,7 @@ bool UltimaLinhaEmBranco(ArquivoAberto& arquivo, long long tamanho) {
 }  // namespace
 
 MedidaLinhas MedeLinhas(const std::filesystem::path& caminho, std::size_t tamanhoLeitura) {
-  ArquivoAberto arquivo(caminho);
+  ArquivoLido arquivo(caminho);
   std::vector<char> buffer(std::max<std::size_t>(tamanhoLeitura, 1));
   // Every LF and every CR is a break, but a CR followed by an LF is one
   // break with it.

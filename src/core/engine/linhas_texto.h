@@ -18,14 +18,30 @@
 
 namespace trelmo {
 
+// A file opened for reading bytes, closed however its reading ends.
+// Throws std::runtime_error "Arquivo não encontrado: <path>" when it cannot
+// be opened, and "Erro de leitura do arquivo." when a read or seek fails.
+class ArquivoLido {
+ public:
+  explicit ArquivoLido(const std::filesystem::path& caminho);
+  ~ArquivoLido();
+  ArquivoLido(const ArquivoLido&) = delete;
+  ArquivoLido& operator=(const ArquivoLido&) = delete;
+
+  // Up to `tamanho` bytes; 0 at the end of the file.
+  std::size_t Le(char* destino, std::size_t tamanho);
+  // The next read starts at byte `posicao`.
+  void VaiPara(long long posicao);
+
+ private:
+  std::FILE* arquivo_;
+};
+
 class LeitorLinhas {
  public:
   // Throws std::runtime_error "Arquivo não encontrado: <path>" when the
   // file cannot be opened.
   explicit LeitorLinhas(const std::filesystem::path& arquivo);
-  ~LeitorLinhas();
-  LeitorLinhas(const LeitorLinhas&) = delete;
-  LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
   // The next line without its line break; false at the end of the file.
   bool Proxima(std::string& linha);
@@ -39,7 +55,7 @@ class LeitorLinhas {
  private:
   bool Enche();
 
-  std::FILE* arquivo_ = nullptr;
+  ArquivoLido arquivo_;
   std::vector<char> buffer_;
   std::size_t inicio_ = 0;
   std::size_t fim_ = 0;
