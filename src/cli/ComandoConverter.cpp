@@ -168,11 +168,13 @@ Medidas MedeEntrada(const Opcoes& opcoes) {
   }
   // A fixed-width run with no end line converts to the file's end, which
   // the run finds as it reads: only an empty file (no line) is told apart.
-  std::error_code falha;
-  const std::uintmax_t tamanho = std::filesystem::file_size(opcoes.arquivo, falha);
-  if (opcoes.tipo == TipoArquivo::Simples && !opcoes.linhaFinal && !falha) {
-    if (tamanho > 0) medidas.ultima = std::numeric_limits<int>::max();
-    return medidas;
+  if (opcoes.tipo == TipoArquivo::Simples && !opcoes.linhaFinal) {
+    std::error_code falha;
+    const std::uintmax_t tamanho = std::filesystem::file_size(opcoes.arquivo, falha);
+    if (!falha) {
+      if (tamanho > 0) medidas.ultima = std::numeric_limits<int>::max();
+      return medidas;
+    }
   }
   medidas.linhas = MedeLinhas(opcoes.arquivo);
   const long long linhas = medidas.linhas->linhas;

@@ -6,13 +6,6 @@
 
 namespace trelmo {
 
-namespace detalhe_extracao {
-// A number is set when it is present and not 0.
-bool Definido(const std::optional<int>& numero) { return numero.has_value() && *numero != 0; }
-}  // namespace detalhe_extracao
-
-using detalhe_extracao::Definido;
-
 namespace {
 
 std::string NumeroComoTexto(const std::optional<int>& numero) {

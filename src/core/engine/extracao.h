@@ -184,13 +184,8 @@ void ExtratorRegistros::Extrai(int numeroRegistro, std::string& textoErro, Regis
   }
 }
 
-namespace detalhe_extracao {
-bool Definido(const std::optional<int>& numero);
-}
-
 template <class Celula>
 std::string ValorBrutoPlanilha(const RegraCampo& regra, Celula&& celula) {
-  using detalhe_extracao::Definido;
   const LinhaParametrizacao& linha = regra.Linha();
   const bool temColuna = Definido(linha.coluna);
   switch (regra.Tipo()) {

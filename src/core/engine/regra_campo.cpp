@@ -51,8 +51,7 @@ RegraCampo::RegraCampo(LinhaParametrizacao linha)
       tamanhoTexto_(LeTamanhoDoTipo(linha_.tipo)) {
   if (temCondicao_) condicao_ = CondicaoCompilada(linha_.condicao);
   if (linha_.coluna && *linha_.coluna > 0) peca_ = static_cast<std::size_t>(*linha_.coluna - 1);
-  const auto definido = [](const std::optional<int>& numero) { return numero.has_value() && *numero != 0; };
-  if (definido(linha_.coluna) && definido(linha_.tamanho)) {
+  if (Definido(linha_.coluna) && Definido(linha_.tamanho)) {
     posicao_ = *linha_.coluna < 1 || *linha_.tamanho < 1
                    ? PosicaoFixa{std::string_view::npos, 0}
                    : PosicaoFixa{static_cast<std::size_t>(*linha_.coluna - 1),

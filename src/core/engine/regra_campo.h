@@ -21,6 +21,9 @@ enum class TipoCampo { Outro, Texto, Inteiro, Data, Hora, Decimal };
 
 TipoCampo TipoDoCampo(std::string_view tipo);
 
+// A COLUNA, TAMANHO or POSINI is set when it is present and not 0.
+inline bool Definido(const std::optional<int>& numero) { return numero.has_value() && *numero != 0; }
+
 class RegraCampo {
  public:
   explicit RegraCampo(LinhaParametrizacao linha);
