@@ -23,9 +23,11 @@ cmake --build "$build" -j2 --target trelmo-cli trelmo_core > /dev/null
 g++ -std=c++20 -O2 -I"$raiz/src/core" -I"$build/src/core/generated" "$raiz/bench/engine/cria_parametrizacao.cpp" \
   "$build/src/core/libtrelmo_core.a" -lexpat -lz -o "$trabalho/cria_parametrizacao"
 rm -rf "$programa" && mkdir -p "$programa"
-"$trabalho/cria_parametrizacao" "$programa"
-if [ ! -f "$trabalho/fixo_$n.txt" ] || [ "$raiz/bench/engine/gera_entrada.awk" -nt "$trabalho/fixo_$n.txt" ]; then
-  mawk -v N="$n" -v FIXO="$trabalho/fixo_$n.txt" -v DELIM="$trabalho/delim_$n.txt" -f "$raiz/bench/engine/gera_entrada.awk"
+larguras="$("$trabalho/cria_parametrizacao" "$programa")"
+if [ ! -f "$trabalho/fixo_$n.txt" ] || [ "$raiz/bench/engine/gera_entrada.awk" -nt "$trabalho/fixo_$n.txt" ] ||
+  [ "$raiz/bench/engine/cria_parametrizacao.cpp" -nt "$trabalho/fixo_$n.txt" ]; then
+  mawk -v N="$n" -v LARGURAS="$larguras" -v FIXO="$trabalho/fixo_$n.txt" -v DELIM="$trabalho/delim_$n.txt" \
+    -f "$raiz/bench/engine/gera_entrada.awk"
 fi
 
 # mede NAME OUTPUT COMMAND...: wall seconds and peak resident KiB of one run
@@ -58,7 +60,7 @@ for tipo in fixo delim; do
   grep -v "^$" "$trabalho/erros" | head -3 || true
   ls -l "$programa/cnv" | tail -n +2 | awk '{ print "  arquivo gerado: " $5 " bytes" }'
   for awk in mawk gawk; do
-    mede "$awk ($tipo)" "$trabalho/saida_awk.txt" $awk -v DELIM=$delim -f "$raiz/bench/engine/extrai_layout.awk" "$arquivo"
+    mede "$awk ($tipo)" "$trabalho/saida_awk.txt" $awk -v DELIM=$delim -v LARGURAS="$larguras" -f "$raiz/bench/engine/extrai_layout.awk" "$arquivo"
     if cmp -s "$programa"/cnv/*.txt "$trabalho/saida_awk.txt"; then
       echo "  saída do $awk idêntica à do trelmo-cli"
     else

@@ -2,7 +2,8 @@
 // "Bench" for the fixed-width kind and for delimited text, mapping all 51
 // fields of the benchmark's record (gera_entrada.awk), with formats on the
 // dates, the time, the amounts and two texts, and conditions (one by ramo)
-// on four fields. Usage: cria_parametrizacao PROGRAM_FOLDER
+// on four fields. Prints the fields' widths, which the benchmark's awk
+// scripts take as LARGURAS. Usage: cria_parametrizacao PROGRAM_FOLDER
 
 #include <iostream>
 #include <string>
@@ -103,5 +104,6 @@ int main(int argc, char* argv[]) {
     }
     trelmo::SalvaComNome(tabela, pasta, delimitado ? "Texto com separador" : "Simples", "Bench");
   }
+  for (const Campo& campo : kCampos) std::cout << campo.tamanho << (&campo == &kCampos.back() ? "\n" : " ");
   return 0;
 }

@@ -5,7 +5,8 @@
 # special characters removed where the mapping says so, the three conditions
 # and the ramo rule, dates as DDMMYY, the time as HHNN, amounts in cents with
 # implied decimals, numbers zero-filled, texts blank-filled. It checks no
-# list, type or date, which the converter does.
+# list, type or date, which the converter does. LARGURAS holds the fields'
+# widths, as cria_parametrizacao prints them.
 function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
 function txt(s, n) { s = substr(s, 1, n); return s substr(brancos, 1, n - length(s)) }
 function digitos(s) { gsub(/[^0-9]/, "", s); return s }
@@ -24,7 +25,7 @@ function centavos(s, n, implicitas,   p, inteiro, fracao) {
 function campo(k) { return DELIM ? $k : substr($0, p[k], w[k]) }
 BEGIN {
   if (DELIM) FS = ";"
-  split("14 3 9 2 1 8 2 2 12 1 8 1 1 5 10 4 1 4 10 9 9 8 7 6 11 12 15 1 1 1 1 2 2 1 1 1 1 1 1 1 5 8 8 14 1 30 7 7 2 4 4", w, " ")
+  if (split(LARGURAS, w, " ") != 51) { print "LARGURAS: the 51 widths" > "/dev/stderr"; exit 2 }
   p[1] = 1
   for (k = 2; k <= 51; k++) p[k] = p[k - 1] + w[k - 1]
   brancos = sprintf("%100s", ""); zeros = "000000000000000000000000"

@@ -1,11 +1,11 @@
 # Writes the benchmark inputs: N declarations with all 51 fields, as
-# fixed-width lines (widths below, 280 characters) to FIXO and as
-# ";"-delimited lines to DELIM, CR LF endings. Field k of a record is piece k
-# of the delimited line; extrai_layout.awk reads the same widths.
-# Usage: mawk -v N=1000000 -v FIXO=f.txt -v DELIM=d.txt -f gera_entrada.awk
+# fixed-width lines (the widths LARGURAS that cria_parametrizacao prints,
+# 280 characters) to FIXO and as ";"-delimited lines to DELIM, CR LF endings.
+# Field k of a record is piece k of the delimited line.
+# Usage: mawk -v N=1000000 -v LARGURAS="14 3 ..." -v FIXO=f.txt -v DELIM=d.txt -f gera_entrada.awk
 function branco(n) { return sprintf("%" n "s", "") }
 BEGIN {
-  split("14 3 9 2 1 8 2 2 12 1 8 1 1 5 10 4 1 4 10 9 9 8 7 6 11 12 15 1 1 1 1 2 2 1 1 1 1 1 1 1 5 8 8 14 1 30 7 7 2 4 4", w, " ")
+  if (split(LARGURAS, w, " ") != 51) { print "LARGURAS: the 51 widths" > "/dev/stderr"; exit 2 }
   split("SP RJ MG PR RS BA SC GO", uf, " ")
   for (i = 1; i <= N; i++) {
     r21 = i % 2
