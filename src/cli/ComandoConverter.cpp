@@ -1,13 +1,11 @@
 #include "cli/ComandoConverter.h"
 
 #include <charconv>
-#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 #include "engine/conversao.h"
 #include "engine/linhas_texto.h"
@@ -144,18 +142,19 @@ class ObservadorTerminal : public ObservadorConversao {
  public:
   explicit ObservadorTerminal(std::ostream& erros) : erros_(erros) {}
   void Aviso(const std::string& texto) override { Escreve(erros_, texto); }
+  // The command line shows no progress.
+  bool UsaMaximo() const override { return false; }
 
  private:
   std::ostream& erros_;
 };
 
-// The last line or row converted when none is given (for fixed width: the
-// file's end), and the number of worksheet columns; the header/detail
-// refusal of an odd number of lines.
+// The last line or row converted when none is given (for the text kinds
+// but header/detail: the file's end), and the number of worksheet columns;
+// the header/detail refusal of an odd number of lines.
 struct Medidas {
   std::optional<int> ultima;
   int colunas = 0;
-  std::optional<MedidaLinhas> linhas;  // text kinds: handed on to the run
 };
 
 Medidas MedeEntrada(const Opcoes& opcoes) {
@@ -166,24 +165,19 @@ Medidas MedeEntrada(const Opcoes& opcoes) {
     if (grade->Linhas() > 0) medidas.ultima = grade->Linhas();
     return medidas;
   }
-  // A fixed-width run with no end line converts to the file's end, which
-  // the run finds as it reads: only an empty file (no line) is told apart.
-  if (opcoes.tipo == TipoArquivo::Simples && !opcoes.linhaFinal) {
-    std::error_code falha;
-    const std::uintmax_t tamanho = std::filesystem::file_size(opcoes.arquivo, falha);
-    if (!falha) {
-      if (tamanho > 0) medidas.ultima = std::numeric_limits<int>::max();
-      return medidas;
-    }
+  // A fixed-width or delimited run converts up to the end line, or else to
+  // the file's end, which the run finds as it reads: only an empty file (no
+  // line) is told apart. A file that cannot be read fails here, as it
+  // would while being read.
+  if (opcoes.tipo != TipoArquivo::HeaderDetalhe) {
+    ArquivoLido arquivo(opcoes.arquivo);
+    char primeiro = 0;
+    if (!opcoes.linhaFinal && arquivo.Le(&primeiro, 1) > 0) medidas.ultima = std::numeric_limits<int>::max();
+    return medidas;
   }
-  medidas.linhas = MedeLinhas(opcoes.arquivo);
-  const long long linhas = medidas.linhas->linhas;
-  if (opcoes.tipo == TipoArquivo::HeaderDetalhe) {
-    if (linhas % 2 != 0) throw FalhaParaMostrar(std::string(kNaoEHeaderDetalhe));
-    if (linhas > 0) medidas.ultima = static_cast<int>(linhas - 1);
-  } else if (linhas > 0) {
-    medidas.ultima = static_cast<int>(linhas);
-  }
+  const long long linhas = ContaLinhas(opcoes.arquivo);
+  if (linhas % 2 != 0) throw FalhaParaMostrar(std::string(kNaoEHeaderDetalhe));
+  if (linhas > 0) medidas.ultima = static_cast<int>(linhas - 1);
   return medidas;
 }
 
@@ -241,7 +235,6 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
       return kFalha;
     }
     descricao.linhaFinal = *linhaFinal;
-    descricao.medidaLinhas = medidas.linhas;
 
     ObservadorTerminal observador(erros);
     ResultadoConversao resultado = conversor.Converte(descricao, observador);

@@ -85,6 +85,8 @@ void ConversorBlocos::Converte(BlocoLinhas& bloco, const std::atomic<bool>& para
     registro_ = RegistroConvertido();
   }
   avisos_ = &bloco.avisos;
+  // Room for every line valid, so the text is not moved as it grows.
+  bloco.linhas.reserve(bloco.Linhas() * (linha_.Texto().size() + 2));
   for (std::size_t i = 0; i < bloco.Linhas() && !parar.load(std::memory_order_relaxed); ++i) {
     const int numero = static_cast<int>(bloco.primeiroNumero + static_cast<long long>(i));
     const std::string_view linha = bloco.Linha(i);

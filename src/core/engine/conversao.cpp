@@ -10,6 +10,7 @@
 #include "engine/blocos_linhas.h"
 #include "engine/desfecho_layout.h"
 #include "engine/extracao.h"
+#include "engine/grupo_trabalhadores.h"
 #include "engine/linhas_texto.h"
 #include "input/abre_planilha.h"
 #include "output/layout_padrao.h"
@@ -164,21 +165,25 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
   const auto quantos = static_cast<std::size_t>(paralelismo.trabalhadores);
   const std::size_t linhasPorBloco = std::max<std::size_t>(paralelismo.linhasPorBloco, 1);
   const std::string separador = descricao_.separador.substr(0, 1);
-  std::vector<std::unique_ptr<ConversorBlocos>> trabalhadores;
-  std::vector<std::unique_ptr<BlocoLinhas>> livres;
+  // Each worker converts with its own state, whichever blocks it takes.
+  std::vector<std::unique_ptr<ConversorBlocos>> conversores;
   for (std::size_t i = 0; i < quantos; ++i) {
-    trabalhadores.push_back(std::make_unique<ConversorBlocos>(descricao_.tabela, descricao_.tipo, separador,
-                                                              descricao_.saida, construtor_));
-    livres.push_back(std::make_unique<BlocoLinhas>());
+    conversores.push_back(std::make_unique<ConversorBlocos>(descricao_.tabela, descricao_.tipo, separador,
+                                                            descricao_.saida, construtor_));
   }
+  // Two blocks per worker: while the run applies one block and reads the
+  // next, every worker still has one to convert.
+  std::vector<std::unique_ptr<BlocoLinhas>> livres;
+  for (std::size_t i = 0; i < 2 * quantos; ++i) livres.push_back(std::make_unique<BlocoLinhas>());
+  GrupoTrabalhadores grupo(static_cast<int>(quantos));
   struct EmCurso {
     std::unique_ptr<BlocoLinhas> bloco;
     std::future<void> feito;
   };
   std::deque<EmCurso> emCurso;
   std::atomic<bool> parar = false;
-  // However the loop ends, the workers stop and are waited for before their
-  // blocks and states go.
+  // However the loop ends, the blocks handed out stop and are waited for
+  // before the workers, their blocks and their states go.
   struct Espera {
     std::deque<EmCurso>& emCurso;
     std::atomic<bool>& parar;
@@ -193,10 +198,8 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
   std::string anterior;
   bool temAnterior = false;
   bool acabou = false;
-  std::size_t proximo = 0;
   for (;;) {
-    // Block i goes to worker i mod n, free again once block i - n is applied.
-    while (!acabou && emCurso.size() < quantos) {
+    while (!acabou && !livres.empty()) {
       std::unique_ptr<BlocoLinhas> bloco = std::move(livres.back());
       livres.pop_back();
       if (!bloco->Le(leitor, fim, linhasPorBloco, paralelismo.bytesPorBloco, anterior, temAnterior)) {
@@ -206,10 +209,9 @@ void Execucao::ConverteEmBlocos(LeitorLinhas& leitor, long long fim) {
       }
       anterior.assign(bloco->Linha(bloco->Linhas() - 1));
       temAnterior = true;
-      ConversorBlocos& trabalhador = *trabalhadores[proximo++ % quantos];
       BlocoLinhas& lido = *bloco;
-      emCurso.push_back({std::move(bloco), std::async(std::launch::async, [&trabalhador, &lido, &parar] {
-                           trabalhador.Converte(lido, parar);
+      emCurso.push_back({std::move(bloco), grupo.Envia([&conversores, &lido, &parar](int trabalhador) {
+                           conversores[static_cast<std::size_t>(trabalhador)]->Converte(lido, parar);
                          })});
     }
     if (emCurso.empty()) return;
@@ -353,14 +355,15 @@ void Execucao::ProcessaArquivoPlanilha() {
 void Execucao::ProcessaArquivoCSV() {
   if (descricao_.separador.empty()) throw std::runtime_error("Separador n\xE3o informado.");
   const std::string separador = descricao_.separador.substr(0, 1);
-  // The number of lines, without a last line that holds only blanks.
-  const MedidaLinhas medida =
-      descricao_.medidaLinhas ? *descricao_.medidaLinhas : MedeLinhas(descricao_.arquivo);
-  const long long total = medida.linhas - (medida.ultimaEmBranco ? 1 : 0);
-  observador_.Inicio(total);
+  // A last line that holds only blanks is not a line of the file. The
+  // progress maximum is the number of lines, which takes a pass of its own.
+  if (observador_.UsaMaximo()) {
+    const MedidaLinhas medida = MedeLinhas(descricao_.arquivo);
+    observador_.Inicio(medida.linhas - (medida.ultimaEmBranco ? 1 : 0));
+  }
   const long long inicio = std::max(descricao_.linhaInicial, 1);
-  const long long fim = std::min<long long>(descricao_.linhaFinal, total);
-  LeitorLinhas leitor(descricao_.arquivo);
+  const long long fim = descricao_.linhaFinal;
+  LeitorLinhas leitor(descricao_.arquivo, UltimaEmBranco::Ignora);
   std::string_view linha;
   if (EmBlocos()) {
     while (leitor.Numero() + 1 < inicio && leitor.Numero() < fim && leitor.Proxima(linha)) {
@@ -383,9 +386,9 @@ void Execucao::ProcessaArquivoCSV() {
 
 ParalelismoConversao ParalelismoPadrao() {
   ParalelismoConversao paralelismo;
-  // Two per processor: while the run applies one block, the processors
-  // still have blocks to convert.
-  paralelismo.trabalhadores = static_cast<int>(std::clamp(2 * std::thread::hardware_concurrency(), 2u, 8u));
+  // One more than the processors: the run's own thread and the writer
+  // sleep part of the time, and the extra worker fills those gaps.
+  paralelismo.trabalhadores = static_cast<int>(std::clamp(std::thread::hardware_concurrency() + 1, 2u, 8u));
   return paralelismo;
 }
 

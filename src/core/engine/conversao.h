@@ -12,12 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/contexto_validacao.h"
-#include "engine/linhas_texto.h"
 #include "engine/relatorio_erros.h"
 #include "input/tipo_arquivo.h"
 #include "output/arquivo_layout.h"
@@ -39,9 +37,6 @@ struct DescricaoConversao {
   // Read once: the whole run writes this output.
   TipoSaida saida = TipoSaida::LayoutPadrao;
   TabelaParametrizacao tabela;
-  // The text file's lines, when the caller has just measured them
-  // (MedeLinhas); the run measures them itself otherwise.
-  std::optional<MedidaLinhas> medidaLinhas;
 };
 
 class ObservadorConversao {
@@ -49,6 +44,10 @@ class ObservadorConversao {
   virtual ~ObservadorConversao() = default;
   // The progress maximum of the kind, before the first record.
   virtual void Inicio(long long /*maximo*/) {}
+  // False when the observer makes nothing of the maximum: a kind whose
+  // maximum takes a pass over the file (the delimited one) then skips that
+  // pass, and Inicio is not called.
+  virtual bool UsaMaximo() const { return true; }
   // After every record handed to a writer, with the records read so far.
   virtual void Progresso(long long /*lidos*/) {}
   // Asked after every record (every line read in the fixed-width kind);
@@ -96,15 +95,16 @@ class ResultadoConversao {
 // How text inputs converted to the standard layout are shared among
 // workers: `trabalhadores` threads (0: the calling thread converts every
 // record itself) take blocks of `linhasPorBloco` lines, fewer when the
-// lines pass `bytesPorBloco`. Memory stays within about trabalhadores x
-// (bytesPorBloco + linhasPorBloco x 571 bytes).
+// lines pass `bytesPorBloco`, two blocks per worker at a time. Memory stays
+// within about 2 x trabalhadores x (bytesPorBloco + linhasPorBloco x 571
+// bytes).
 struct ParalelismoConversao {
   int trabalhadores = 0;
   std::size_t linhasPorBloco = 4096;
   std::size_t bytesPorBloco = 512 * 1024;
 };
 
-// Two workers per processor, at least 2 and at most 8.
+// One worker more than the processors, at least 2 and at most 8.
 ParalelismoConversao ParalelismoPadrao();
 
 // Lives as long as the front end: keeps the XML sequence number and the

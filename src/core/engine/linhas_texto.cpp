@@ -48,7 +48,8 @@ void ArquivoLido::VaiPara(long long posicao) {
   }
 }
 
-LeitorLinhas::LeitorLinhas(const std::filesystem::path& arquivo) : arquivo_(arquivo), buffer_(kTamanhoBuffer) {}
+LeitorLinhas::LeitorLinhas(const std::filesystem::path& arquivo, UltimaEmBranco ultima)
+    : arquivo_(arquivo), ultima_(ultima), buffer_(kTamanhoBuffer) {}
 
 bool LeitorLinhas::Enche() {
   if (acabou_) return false;
@@ -82,6 +83,19 @@ bool LeitorLinhas::Proxima(std::string& linha) {
 }
 
 bool LeitorLinhas::Proxima(std::string_view& linha) {
+  if (!ProximaDoArquivo(linha)) return false;
+  if (ultima_ == UltimaEmBranco::Le || !EstaEmBranco(linha)) return true;
+  // Looking past the line may move the buffer under it.
+  emBranco_.assign(linha);
+  if (NoFim()) {
+    --numero_;
+    return false;
+  }
+  linha = emBranco_;
+  return true;
+}
+
+bool LeitorLinhas::ProximaDoArquivo(std::string_view& linha) {
   if (NoFim()) return false;
   std::size_t procurado = inicio_;
   for (;;) {

@@ -37,11 +37,15 @@ class ArquivoLido {
   std::FILE* arquivo_;
 };
 
+// Whether a reader hands out the file's last line when it holds only
+// blanks (bytes up to 32), or treats the file as ending before it.
+enum class UltimaEmBranco { Le, Ignora };
+
 class LeitorLinhas {
  public:
   // Throws std::runtime_error "Arquivo não encontrado: <path>" when the
   // file cannot be opened.
-  explicit LeitorLinhas(const std::filesystem::path& arquivo);
+  explicit LeitorLinhas(const std::filesystem::path& arquivo, UltimaEmBranco ultima = UltimaEmBranco::Le);
 
   // The next line without its line break; false at the end of the file.
   bool Proxima(std::string& linha);
@@ -54,8 +58,11 @@ class LeitorLinhas {
 
  private:
   bool Enche();
+  bool ProximaDoArquivo(std::string_view& linha);
 
   ArquivoLido arquivo_;
+  UltimaEmBranco ultima_;
+  std::string emBranco_;  // a blank line handed out, kept while the reader looks past it
   std::vector<char> buffer_;
   std::size_t inicio_ = 0;
   std::size_t fim_ = 0;

@@ -42,8 +42,9 @@ struct Ambiente {
 // Records the calls of the run; interrupts after `pararEm` records.
 class Gravador : public ObservadorConversao {
  public:
-  explicit Gravador(long long pararEm = -1) : pararEm_(pararEm) {}
+  explicit Gravador(long long pararEm = -1, bool usaMaximo = true) : pararEm_(pararEm), usaMaximo_(usaMaximo) {}
   void Inicio(long long maximo) override { maximo_ = maximo; }
+  bool UsaMaximo() const override { return usaMaximo_; }
   void Progresso(long long lidos) override { progresso_.push_back(lidos); }
   bool Interromper() override { return !progresso_.empty() && progresso_.back() == pararEm_; }
   void Aviso(const std::string& texto) override { avisos_.push_back(texto); }
@@ -54,6 +55,7 @@ class Gravador : public ObservadorConversao {
 
  private:
   long long pararEm_;
+  bool usaMaximo_;
 };
 
 DescricaoConversao Descricao(TipoArquivo tipo, const std::string& arquivo, int inicio, int fim,
@@ -161,27 +163,26 @@ TEST(Conversao, FaixaVaziaNaoRealizaENaoDeixaArquivo) {
 
 TEST(Conversao, SeparadorConverteAteOFimDoArquivoSemALinhaFinalEmBranco) {
   Ambiente ambiente;
-  Gravador observador;
   // The last line holds only blanks and is not a line of the file; an end
-  // item past the last line converts up to the last line.
-  ResultadoConversao resultado = ambiente.conversor.Converte(
-      Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 3, 99, teste::MapeamentoColunas()), observador);
-  EXPECT_EQ(observador.maximo_, 4);
-  EXPECT_EQ(resultado.contadores.lidos, 2);
-  EXPECT_EQ(resultado.contadores.validos, 1);
-  EXPECT_EQ(resultado.contadores.ignorados, 1);
-  // An end item below the number of lines converts too.
-  ResultadoConversao parcial = ambiente.conversor.Converte(
-      Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 1, 1, teste::MapeamentoColunas()), observador);
-  EXPECT_EQ(parcial.contadores.lidos, 1);
-  EXPECT_EQ(parcial.contadores.validos, 1);
-  // The measure the caller hands over is the run's: the file is not
-  // measured again (here a measure of one line less).
-  auto medida = Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 3, 99, teste::MapeamentoColunas());
-  medida.medidaLinhas = MedidaLinhas{3, false};
-  ResultadoConversao medido = ambiente.conversor.Converte(medida, observador);
-  EXPECT_EQ(observador.maximo_, 3);
-  EXPECT_EQ(medido.contadores.lidos, 1);
+  // item past the last line converts up to the last line. An observer that
+  // uses no maximum is not given one, and the same lines are converted.
+  for (const bool usaMaximo : {true, false}) {
+    for (const int trabalhadores : {0, 2}) {
+      ambiente.conversor.DefineParalelismo({trabalhadores, 1});
+      Gravador observador(-1, usaMaximo);
+      ResultadoConversao resultado = ambiente.conversor.Converte(
+          Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 3, 99, teste::MapeamentoColunas()), observador);
+      EXPECT_EQ(observador.maximo_, usaMaximo ? 4 : -1);
+      EXPECT_EQ(resultado.contadores.lidos, 2) << usaMaximo << trabalhadores;
+      EXPECT_EQ(resultado.contadores.validos, 1);
+      EXPECT_EQ(resultado.contadores.ignorados, 1);
+      // An end item below the number of lines converts too.
+      ResultadoConversao parcial = ambiente.conversor.Converte(
+          Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 1, 1, teste::MapeamentoColunas()), observador);
+      EXPECT_EQ(parcial.contadores.lidos, 1);
+      EXPECT_EQ(parcial.contadores.validos, 1);
+    }
+  }
 }
 
 TEST(Conversao, InterrupcaoTerminaComOsRegistrosConvertidos) {

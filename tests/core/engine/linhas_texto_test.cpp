@@ -13,12 +13,13 @@
 namespace trelmo {
 namespace {
 
-std::vector<std::string> LeTodas(const std::filesystem::path& arquivo) {
-  LeitorLinhas leitor(arquivo);
+std::vector<std::string> LeTodas(const std::filesystem::path& arquivo,
+                                 UltimaEmBranco ultima = UltimaEmBranco::Le) {
+  LeitorLinhas leitor(arquivo, ultima);
   std::vector<std::string> linhas;
-  std::string linha;
+  std::string_view linha;
   while (leitor.Proxima(linha)) {
-    linhas.push_back(linha);
+    linhas.emplace_back(linha);
     EXPECT_EQ(leitor.Numero(), static_cast<long long>(linhas.size()));
   }
   return linhas;
@@ -68,6 +69,31 @@ TEST(LinhasTexto, CrLfPartidoEntreDuasLeiturasEhUmaQuebra) {
   }
 }
 
+TEST(LinhasTexto, SoAUltimaLinhaEmBrancoPodeSerIgnorada) {
+  // Blank lines across the reader's 1 MiB fills: the one before another
+  // line is handed out whole, the last one is not handed out.
+  PastaTemporaria pasta;
+  const auto arquivo = pasta.caminho() / "e.txt";
+  const std::string longa((1 << 20) - 5, 'x');
+  const std::string branca(12, ' ');
+  struct Caso {
+    std::string conteudo;
+    std::vector<std::string> linhas;
+  };
+  const std::vector<Caso> casos = {
+      {longa + "\r\n" + branca + "\r\nfim", {longa, branca, "fim"}},
+      {longa + "\r\n" + branca + "\r\n", {longa}},
+      {longa + "\r\n" + branca, {longa}},
+      {"a\r\n\r\n", {"a"}},
+      {" \t", {}},
+      {"\r\n\r\nb", {"", "", "b"}},
+  };
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << casos[i].conteudo;
+    EXPECT_EQ(LeTodas(arquivo, UltimaEmBranco::Ignora), casos[i].linhas) << "caso " << i;
+  }
+}
+
 TEST(LinhasTexto, NoFimDizSeHaOutraLinha) {
   PastaTemporaria pasta;
   const auto arquivo = pasta.caminho() / "e.txt";
@@ -104,6 +130,9 @@ TEST(MedeLinhas, ContaEVeAUltimaComoOLeitor) {
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << conteudo;
     const std::vector<std::string> linhas = LeTodas(arquivo);
     const bool ultimaEmBranco = !linhas.empty() && EstaEmBranco(linhas.back());
+    std::vector<std::string> semUltima = linhas;
+    if (ultimaEmBranco) semUltima.pop_back();
+    ASSERT_EQ(LeTodas(arquivo, UltimaEmBranco::Ignora), semUltima) << i;
     for (const std::size_t leitura : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1} << 20}) {
       const MedidaLinhas medida = MedeLinhas(arquivo, leitura);
       ASSERT_EQ(medida.linhas, static_cast<long long>(linhas.size())) << i << " " << leitura;
