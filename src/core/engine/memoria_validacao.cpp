@@ -1,6 +1,11 @@
 #include "engine/memoria_validacao.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace trelmo {
 namespace {
@@ -21,7 +26,7 @@ std::uint64_t Bytes(const char* posicao) {
 // (eight of each, or fewer for short values): equal values have equal
 // fingerprints, and most values that differ do not, so a lookup compares
 // values only when their fingerprints match.
-std::uint64_t ImpressaoDe(std::string_view texto) {
+std::uint32_t ImpressaoDe(std::string_view texto) {
   const char* dados = texto.data();
   const std::size_t tamanho = texto.size();
   std::uint64_t inicio = 0;
@@ -37,7 +42,24 @@ std::uint64_t ImpressaoDe(std::string_view texto) {
     fim =
         static_cast<unsigned char>(dados[tamanho - 1]) << 8 | static_cast<unsigned char>(dados[tamanho / 2]);
   }
-  return (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ tamanho;
+  const std::uint64_t mistura = (inicio * 0x9E3779B97F4A7C15ULL) ^ (fim * 0xC2B2AE3D27D4EB4FULL) ^ tamanho;
+  return static_cast<std::uint32_t>(mistura >> 32) ^ static_cast<std::uint32_t>(mistura);
+}
+
+// Bit i set when impressoes[i] is `impressao`.
+unsigned IguaisA(std::uint32_t impressao, const std::uint32_t (&impressoes)[8]) {
+#if defined(__SSE2__)
+  const __m128i procurada = _mm_set1_epi32(static_cast<int>(impressao));
+  const auto* quatro = reinterpret_cast<const __m128i*>(impressoes);
+  const __m128i primeiras = _mm_cmpeq_epi32(_mm_loadu_si128(quatro), procurada);
+  const __m128i ultimas = _mm_cmpeq_epi32(_mm_loadu_si128(quatro + 1), procurada);
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(primeiras)) |
+                               _mm_movemask_ps(_mm_castsi128_ps(ultimas)) << 4);
+#else
+  unsigned iguais = 0;
+  for (unsigned i = 0; i < 8; ++i) iguais |= static_cast<unsigned>(impressoes[i] == impressao) << i;
+  return iguais;
+#endif
 }
 
 }  // namespace
@@ -58,11 +80,13 @@ bool MemoriaValidacao::Serve(const Linha& linha, const Lembrado& lembrado, std::
 
 bool MemoriaValidacao::Procura(Linha& linha, std::string_view recebido, const CampoRegistro& campo,
                                RegistroConvertido& registro) {
-  const std::uint64_t impressao = ImpressaoDe(recebido);
-  for (int i = 0; i < linha.quantos; ++i) {
-    const int qual = (linha.ultimo - i) & (kLembrados - 1);  // the latest first
-    if (linha.impressoes[qual] != impressao) continue;
-    const Lembrado& lembrado = linha.lembrados[qual];
+  // The results whose fingerprints match, all compared at once. Any one
+  // that serves gives what validating would give, whatever its place.
+  const std::uint32_t impressao = ImpressaoDe(recebido);
+  unsigned iguais = IguaisA(impressao, linha.impressoes);
+  iguais &= (1u << linha.quantos) - 1;  // results are kept from place 0 up
+  for (; iguais != 0; iguais &= iguais - 1) {
+    const Lembrado& lembrado = linha.lembrados[std::countr_zero(iguais)];
     if (!Serve(linha, lembrado, recebido, registro)) continue;
     registro.ValorParaGravar(campo).assign(lembrado.resultado);
     if (linha.leituras.defineDataEmissao && lembrado.emissaoDefinida) {

@@ -64,13 +64,13 @@ class MemoriaValidacao {
     std::optional<Data> emissaoDefinida;
   };
 
-  static constexpr int kLembrados = 8;  // a power of two
+  static constexpr int kLembrados = 8;  // a power of two, the bits of a lookup's mask
 
   struct Linha {
     LeiturasValidacao leituras;
     // The fingerprints of the remembered values (ImpressaoDe), side by side
     // so that a lookup rejects most of them without reading the values.
-    std::uint64_t impressoes[kLembrados] = {};
+    std::uint32_t impressoes[kLembrados] = {};
     Lembrado lembrados[kLembrados];
     int ultimo = 0;  // which one is the latest
     int quantos = 0;

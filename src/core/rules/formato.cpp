@@ -285,7 +285,7 @@ void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) con
       case RegraFormato::Decimal: reescrito = AplicaDecimal(valor, partes, area_); break;
       default: break;
     }
-    if (reescrito) valor.swap(area_.saida);
+    if (reescrito) valor.assign(area_.saida);
   } catch (const FalhaFormato& falha) {
     if (aviso) aviso(std::string(kPrefixoAvisoFormato) + falha.what());
   }
