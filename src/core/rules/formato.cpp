@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -213,10 +214,15 @@ bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& are
   return true;
 }
 
-bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& area) {
-  std::string& w = area.trabalho;
-  w = valor;
-  if (partes.Sinalizado(4)) RemoveChrEspeciaisNoLugar(w);
+// `casas` is the third piece read as a number, when it is one.
+bool AplicaDecimal(const std::string& valor, const Partes& partes, std::optional<std::int32_t> casas,
+                   AreaFormato& area) {
+  std::string_view w = valor;
+  if (partes.Sinalizado(4)) {
+    area.trabalho = valor;
+    RemoveChrEspeciaisNoLugar(area.trabalho);
+    w = area.trabalho;
+  }
 
   Pecas<2> pecas;
   bool cortado = false;
@@ -224,7 +230,6 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
     cortado = Corta(partes.Separador(2), w, pecas, area);
   } else {
     const std::string& textoCasas = partes.Parte(3);
-    const std::optional<std::int32_t> casas = LeInteiro(textoCasas);
     if (!casas || *casas < 0) {
       throw FalhaFormato("O n\xFAmero de casas decimais '" + textoCasas + "' n\xE3o \xE9 v\xE1lido.");
     }
@@ -234,10 +239,13 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, AreaFormato& 
   }
   if (!cortado) return false;
   // A text that is not a number is read as zero; that is not a failure.
-  std::string& numero = area.numero;  // the pieces lie in the work text or in the pieces
-  numero.assign(pecas[0]);
-  numero += kSeparadorDecimal;
-  numero.append(pecas[1]);
+  // The pieces lie in the value, the work text or the pieces, never in `numero`.
+  std::string& numero = area.numero;
+  numero.resize(pecas[0].size() + 1 + pecas[1].size());
+  char* junta = numero.data();
+  if (!pecas[0].empty()) std::memcpy(junta, pecas[0].data(), pecas[0].size());
+  junta[pecas[0].size()] = kSeparadorDecimal;
+  if (!pecas[1].empty()) std::memcpy(junta + pecas[0].size() + 1, pecas[1].data(), pecas[1].size());
   // A plain number keeps its written digits; LeReal reads the rest (blanks
   // at the ends, an exponent).
   if (DigitosDecimais digitos; DigitosProprios(numero, 2, digitos)) {
@@ -265,6 +273,7 @@ FormatoCompilado::FormatoCompilado(std::string_view tipo, std::string_view forma
     : regra_(RegraDoTipo(tipo)), formato_(Trim(formato)) {
   if (regra_ != RegraFormato::Nenhuma && regra_ != RegraFormato::Texto && !formato_.empty()) {
     partes_ = Split(kSeparadorPosicoes, formato_);
+    if (regra_ == RegraFormato::Decimal && partes_.size() >= 3) casas_ = LeInteiro(partes_[2]);
   }
 }
 
@@ -282,7 +291,7 @@ void FormatoCompilado::Aplica(std::string& valor, const AvisoFormato& aviso) con
     switch (regra_) {
       case RegraFormato::Data: reescrito = AplicaData(valor, partes, area_); break;
       case RegraFormato::Hora: reescrito = AplicaHora(valor, partes, area_); break;
-      case RegraFormato::Decimal: reescrito = AplicaDecimal(valor, partes, area_); break;
+      case RegraFormato::Decimal: reescrito = AplicaDecimal(valor, partes, casas_, area_); break;
       default: break;
     }
     if (reescrito) valor.assign(area_.saida);

@@ -16,7 +16,9 @@
 // The last piece of the date, time and decimal formats may be missing and then
 // counts as "N".
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,7 @@ class FormatoCompilado {
   RegraFormato regra_ = RegraFormato::Nenhuma;
   std::string formato_;              // trimmed
   std::vector<std::string> partes_;  // the pieces of formato_ cut at "|"
+  std::optional<std::int32_t> casas_;  // a decimal format's implied decimals, when a number
   mutable AreaFormato area_;
 };
 
