@@ -1,5 +1,6 @@
 #include "rules/formato.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -135,6 +136,16 @@ std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quan
 // Appends a part of a date or time read as a whole number and printed with
 // at least two digits: "5" -> "05", "0021" -> "21", "2021" -> "2021".
 void AnexaDoisDigitos(std::string& destino, std::string_view parte) {
+  // Up to nine plain digits, the usual part, are the number's own digits
+  // once the zeros before its last two are dropped.
+  if (!parte.empty() && parte.size() <= 9 &&
+      std::all_of(parte.begin(), parte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::size_t zeros = 0;
+    while (parte.size() - zeros > 2 && parte[zeros] == '0') ++zeros;
+    if (parte.size() == 1) destino += '0';
+    destino.append(parte.substr(zeros));
+    return;
+  }
   const std::optional<std::int32_t> numero = LeInteiro(parte);
   if (!numero) throw FalhaFormato("'" + std::string(parte) + "' n\xE3o \xE9 um n\xFAmero inteiro v\xE1lido.");
   AnexaZerosInteiro(destino, *numero, 2);
@@ -235,7 +246,8 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, std::optional
     }
     const auto n = static_cast<std::size_t>(*casas);
     const std::size_t corte = w.size() > n ? w.size() - n : 0;
-    cortado = CortaPorPosicao<2>({Trecho(w, 0, corte), Trecho(w, corte, std::string_view::npos)}, pecas, area);
+    cortado =
+        CortaPorPosicao<2>({Trecho(w, 0, corte), Trecho(w, corte, std::string_view::npos)}, pecas, area);
   }
   if (!cortado) return false;
   // A text that is not a number is read as zero; that is not a failure.

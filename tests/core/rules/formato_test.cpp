@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,22 +151,66 @@ TEST(AplicaFormato, TimeRuleGivesHoursMinutesSeconds) {
       {"Hora", "N|HM|S|:|N", "09:30", "09:30:00"},
       {"Hora", "S|HMS|N||N", "093015", "09:30:15"},
       {"Hora", "S|SMH|N||N", "153009", "09:30:15"},
-      {"Hora", "S|HM|N||N", "093015", "09:30:15"},   // no "S" in the order: third part
-      {"Hora", "N|HM|N||N", "093015", "09:30:00"},   // seconds not read
+      {"Hora", "S|HM|N||N", "093015", "09:30:15"},  // no "S" in the order: third part
+      {"Hora", "N|HM|N||N", "093015", "09:30:00"},  // seconds not read
       {"Hora", "N|HM|S|h|N", "9h30", "09:30:00"},
-      {"Hora", "N|HM|S|:|S", " 9:30 ", " 9:30 "},    // the separator removed too: two parts, unchanged
-      {"Hora", "N|HM|N||S", " 9.3 0", "93:00:00"},   // blanks and specials go before cutting
-      {"Hora", "S|HMS|S|:", "09:30", "09:30"},        // two parts: unchanged
+      {"Hora", "N|HM|S|:|S", " 9:30 ", " 9:30 "},   // the separator removed too: two parts, unchanged
+      {"Hora", "N|HM|N||S", " 9.3 0", "93:00:00"},  // blanks and specials go before cutting
+      {"Hora", "S|HMS|S|:", "09:30", "09:30"},      // two parts: unchanged
   });
+}
+
+TEST(AplicaFormato, PartsOfDatesAndTimesAreTheirNumbersInTwoDigitsAtLeast) {
+  // Parts of random digits (some signed, some too long for an integer),
+  // against the number each one reads as, printed here independently.
+  std::mt19937 sorteio(7);
+  const auto parte = [&sorteio] {
+    std::string texto;
+    const std::size_t sinal = sorteio() % 8;
+    if (sinal == 0) texto += '-';
+    if (sinal == 1) texto += '+';
+    const std::size_t tamanho = sorteio() % 12;
+    for (std::size_t i = 0; i < tamanho; ++i)
+      texto += static_cast<char>('0' + (i < 3 ? sorteio() % 2 : sorteio() % 10));
+    return texto;
+  };
+  const auto esperada = [](const std::string& texto) -> std::optional<std::string> {
+    long long numero = 0;
+    const char* inicio = texto.data() + (texto.starts_with('+') ? 1 : 0);
+    const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), numero);
+    if (erro != std::errc() || fim != texto.data() + texto.size() || numero < INT32_MIN ||
+        numero > INT32_MAX) {
+      return std::nullopt;
+    }
+    const std::string digitos = std::to_string(numero < 0 ? -numero : numero);
+    return (numero < 0 ? "-" : "") + std::string(digitos.size() < 2 ? 1 : 0, '0') + digitos;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const std::string h = parte();
+    const std::string m = parte();
+    const std::string sg = parte();
+    const std::string valor = h + ":" + m + ":" + sg;
+    const Resultado resultado = Aplica("Hora", "S|HMS|S|:|N", valor);
+    const auto eh = esperada(h);
+    const auto em = esperada(m);
+    const auto es = esperada(sg);
+    if (eh && em && es) {
+      ASSERT_EQ(resultado.valor, *eh + ":" + *em + ":" + *es) << valor;
+      ASSERT_TRUE(resultado.avisos.empty()) << valor;
+    } else {
+      ASSERT_EQ(resultado.valor, valor);
+      ASSERT_EQ(resultado.avisos.size(), 1u) << valor;
+    }
+  }
 }
 
 TEST(AplicaFormato, TimeRuleFailures) {
   const std::vector<Caso> casos = {
-      {"Hora", "N|HM|N||N", "9h30", "9h30"},     // "9h" is not a number
-      {"Hora", "N|HM|N||S", "9.30h", "9.30h"},   // the letter survives the removal
-      {"Hora", "N|HM|N||N", "09", "09"},         // empty minutes
-      {"Hora", "N|HM", "0930", "0930"},          // piece 3 missing
-      {"Hora", "N|HH|N||N", "0930", "0930"},     // no "M"
+      {"Hora", "N|HM|N||N", "9h30", "9h30"},    // "9h" is not a number
+      {"Hora", "N|HM|N||S", "9.30h", "9.30h"},  // the letter survives the removal
+      {"Hora", "N|HM|N||N", "09", "09"},        // empty minutes
+      {"Hora", "N|HM", "0930", "0930"},         // piece 3 missing
+      {"Hora", "N|HH|N||N", "0930", "0930"},    // no "M"
       {"Hora", "S|HMS|S|:|N", "09:30:", "09:30:"},
   };
   for (const auto& caso : casos) {
