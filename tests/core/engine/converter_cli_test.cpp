@@ -148,24 +148,30 @@ TEST(ConverterCli, ResultadosECodigosDeSaida) {
 }
 
 TEST(ConverterCli, ArquivoVazioOuAusenteSemLinhaFinal) {
-  // Without --linha-final the fixed-width kind converts to the file's end;
-  // a file with no line, or none at all, still fails before converting.
-  ProgramaCli programa;
-  const auto vazio = programa.Pasta() / "vazio.txt";
-  std::ofstream(vazio, std::ios::binary).close();
-  const std::vector<std::string> base = {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo"};
-  std::vector<std::string> argumentos = base;
-  argumentos.push_back(vazio.string());
-  const Execucao semLinhas = programa.Converte(argumentos);
-  EXPECT_EQ(semLinhas.codigo, 2);
-  EXPECT_EQ(semLinhas.erros, "\u00c9 necess\u00e1rio informar at\u00e9 qual linha est\u00e3o os dados.\n");
+  // Without --linha-final the fixed-width and delimited kinds convert to
+  // the file's end; a file with no line, or none at all, still fails
+  // before converting.
+  const std::vector<std::vector<std::string>> tipos = {
+      {"--tipo", "simples", "--parametrizacao", "Teste"},
+      {"--tipo", "separador", "--separador", ";", "--parametrizacao", "Teste"},
+  };
+  for (const std::vector<std::string>& tipo : tipos) {
+    ProgramaCli programa;
+    const auto vazio = programa.Pasta() / "vazio.txt";
+    std::ofstream(vazio, std::ios::binary).close();
+    std::vector<std::string> argumentos = tipo;
+    argumentos.insert(argumentos.end(), {"--arquivo", vazio.string()});
+    const Execucao semLinhas = programa.Converte(argumentos);
+    EXPECT_EQ(semLinhas.codigo, 2) << tipo[1];
+    EXPECT_EQ(semLinhas.erros, "\u00c9 necess\u00e1rio informar at\u00e9 qual linha est\u00e3o os dados.\n");
 
-  argumentos = base;
-  argumentos.push_back((programa.Pasta() / "nao_existe.txt").string());
-  const Execucao ausente = programa.Converte(argumentos);
-  EXPECT_EQ(ausente.codigo, 2);
-  EXPECT_NE(ausente.erros.find("Arquivo n\u00e3o encontrado: "), std::string::npos) << ausente.erros;
-  EXPECT_TRUE(programa.Arquivos("cnv").empty());
+    argumentos = tipo;
+    argumentos.insert(argumentos.end(), {"--arquivo", (programa.Pasta() / "nao_existe.txt").string()});
+    const Execucao ausente = programa.Converte(argumentos);
+    EXPECT_EQ(ausente.codigo, 2) << tipo[1];
+    EXPECT_NE(ausente.erros.find("Arquivo n\u00e3o encontrado: "), std::string::npos) << ausente.erros;
+    EXPECT_TRUE(programa.Arquivos("cnv").empty());
+  }
 }
 
 TEST(ConverterCli, DocumentosXml) {
