@@ -149,17 +149,17 @@ void HoraParaSaida(std::string& destino, const Hora& hora, TipoSaida saida) {
   }
 }
 
-// A text of decimal digits whose number has at most 15 significant digits
-// is printed by FormataGeral as those digits without the leading zeros:
-// they are rewritten so without going through a double. False, and the
-// text unchanged, for any other text.
-bool NumeroLongoCurto(std::string& valor) {
+// A text of decimal digits whose number has at most `significativos`
+// significant digits loses its leading zeros (but the last), which is how
+// the number prints, both as an integer and by FormataGeral for up to 15
+// digits. False, and the text unchanged, for any other text.
+bool SemZerosAEsquerda(std::string& valor, std::size_t significativos) {
   if (valor.empty()) return false;
   for (const char c : valor) {
     if (c < '0' || c > '9') return false;
   }
   const std::size_t inicio = std::min(valor.find_first_not_of('0'), valor.size() - 1);
-  if (valor.size() - inicio > 15) return false;
+  if (valor.size() - inicio > significativos) return false;
   valor.erase(0, inicio);
   return true;
 }
@@ -229,13 +229,15 @@ void ValidaInteiro(std::string_view recebido, std::string& textoErro, int numero
     if (regra.Mandatorio()) problemas.Adiciona(kMensagemCampoVazio);
   } else if (Contem(kCamposNumeroLongo, regra.Campo())) {
     // Up to 15 significant digits; leading zeros go.
-    if (NumeroLongoCurto(valor)) {
+    if (SemZerosAEsquerda(valor, 15)) {
       // already as FormataGeral prints it
     } else if (const std::optional<double> numero = LeFloat(valor)) {
       valor = FormataGeral(*numero);
     } else {
       problemas.AdicionaComValores(kMensagemTipoIncorreto, valor);
     }
+  } else if (SemZerosAEsquerda(valor, 9)) {
+    // nine digits always fit: already as the number prints
   } else if (const std::optional<std::int32_t> numero = LeInteiro(valor)) {
     valor = std::to_string(*numero);
   } else {

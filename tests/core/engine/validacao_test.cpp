@@ -341,6 +341,25 @@ TEST(ValidaInteiro, LongNumbersPrintAsTheirFifteenDigitReading) {
   }
 }
 
+TEST(ValidaInteiro, IntegersPrintAsTheirNumber) {
+  // Digits with or without leading zeros, up to twelve: the number as an
+  // integer prints it, or a wrong type when it does not fit in 32 bits.
+  std::mt19937 sorteio(9);
+  for (int i = 0; i < 3000; ++i) {
+    std::string digitos(1 + sorteio() % 12, '0');
+    for (char& c : digitos) c = static_cast<char>('0' + sorteio() % (i % 3 == 0 ? 2 : 10));
+    const long long numero = std::stoll(digitos);
+    const Resultado resultado = Valida(LinhaDoCatalogo("mvtmp_numero"), digitos, kPadrao, {});
+    if (numero <= 2147483647) {
+      EXPECT_EQ(resultado.valor, std::to_string(numero)) << digitos;
+      EXPECT_EQ(resultado.erro, "") << digitos;
+    } else {
+      EXPECT_EQ(resultado.valor, digitos);
+      EXPECT_NE(resultado.erro.find("Tipo de dado incorreto"), std::string::npos) << digitos;
+    }
+  }
+}
+
 TEST(ValidaData, StandardLayoutAndXmlForms) {
   Verifica({
       {"mvtmp_data_emissao", "15/03/2021", kPadrao, "", "150321", ""},
