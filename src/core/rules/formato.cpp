@@ -226,6 +226,41 @@ bool AplicaHora(const std::string& valor, const Partes& partes, AreaFormato& are
 }
 
 // `casas` is the third piece read as a number, when it is one.
+// `numero` becomes the two parts joined by the decimal comma.
+void JuntaPartes(std::string_view inteiro, std::string_view fracao, std::string& numero) {
+  numero.resize(inteiro.size() + 1 + fracao.size());
+  char* junta = numero.data();
+  if (!inteiro.empty()) std::memcpy(junta, inteiro.data(), inteiro.size());
+  junta[inteiro.size()] = kSeparadorDecimal;
+  if (!fracao.empty()) std::memcpy(junta + inteiro.size() + 1, fracao.data(), fracao.size());
+}
+
+// Prints `numero` with two decimals when it is its own rounding
+// (DigitosProprios); false otherwise.
+bool FormataSeProprio(const std::string& numero, std::string& saida) {
+  DigitosDecimais digitos;
+  if (!DigitosProprios(numero, 2, digitos)) return false;
+  FormataDuasCasas(digitos, saida);
+  return true;
+}
+
+// `numero` becomes `texto` with the decimal comma in place of its only
+// `separador`; false when the separator is not one byte that Corta cuts at
+// in place, or is not in the text exactly once.
+bool VirgulaNoSeparador(std::string_view texto, std::string_view separador, std::string& numero) {
+  if (separador.size() != 1) return false;
+  const char c = separador.front();
+  if (static_cast<unsigned char>(c) <= 32 || c == '"') return false;
+  const std::size_t posicao = texto.find(c);
+  if (posicao == std::string_view::npos || texto.find(c, posicao + 1) != std::string_view::npos) return false;
+  numero.assign(texto);
+  numero[posicao] = kSeparadorDecimal;
+  return true;
+}
+
+// A plain number, the usual value, is tried first as the two parts joined:
+// when it is its own rounding, its parts were plain digits, which cutting
+// gives back as they are, so the long way would join the same text.
 bool AplicaDecimal(const std::string& valor, const Partes& partes, std::optional<std::int32_t> casas,
                    AreaFormato& area) {
   std::string_view w = valor;
@@ -235,10 +270,13 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, std::optional
     w = area.trabalho;
   }
 
+  std::string& numero = area.numero;
   Pecas<2> pecas;
   bool cortado = false;
   if (partes.Parte(1) == "S") {
-    cortado = Corta(partes.Separador(2), w, pecas, area);
+    const std::string& separador = partes.Separador(2);
+    if (VirgulaNoSeparador(w, separador, numero) && FormataSeProprio(numero, area.saida)) return true;
+    cortado = Corta(separador, w, pecas, area);
   } else {
     const std::string& textoCasas = partes.Parte(3);
     if (!casas || *casas < 0) {
@@ -246,22 +284,19 @@ bool AplicaDecimal(const std::string& valor, const Partes& partes, std::optional
     }
     const auto n = static_cast<std::size_t>(*casas);
     const std::size_t corte = w.size() > n ? w.size() - n : 0;
-    cortado =
-        CortaPorPosicao<2>({Trecho(w, 0, corte), Trecho(w, corte, std::string_view::npos)}, pecas, area);
+    const Pecas<2> trechos = {Trecho(w, 0, corte), Trecho(w, corte, std::string_view::npos)};
+    JuntaPartes(trechos[0], trechos[1], numero);
+    if (FormataSeProprio(numero, area.saida)) return true;
+    cortado = CortaPorPosicao<2>(trechos, pecas, area);
   }
   if (!cortado) return false;
   // A text that is not a number is read as zero; that is not a failure.
   // The pieces lie in the value, the work text or the pieces, never in `numero`.
-  std::string& numero = area.numero;
-  numero.resize(pecas[0].size() + 1 + pecas[1].size());
-  char* junta = numero.data();
-  if (!pecas[0].empty()) std::memcpy(junta, pecas[0].data(), pecas[0].size());
-  junta[pecas[0].size()] = kSeparadorDecimal;
-  if (!pecas[1].empty()) std::memcpy(junta + pecas[0].size() + 1, pecas[1].data(), pecas[1].size());
+  JuntaPartes(pecas[0], pecas[1], numero);
   // A plain number keeps its written digits; LeReal reads the rest (blanks
   // at the ends, an exponent).
-  if (DigitosDecimais digitos; DigitosProprios(numero, 2, digitos)) {
-    FormataDuasCasas(digitos, area.saida);
+  if (FormataSeProprio(numero, area.saida)) {
+    // printed from its own digits
   } else if (ArredondaDecimal(numero, 2, area.arredondado)) {
     FormataDuasCasas(area.arredondado, area.saida);
   } else {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "text/numeros.h"
+#include "text/split.h"
+
 namespace trelmo {
 namespace {
 
@@ -246,6 +249,48 @@ TEST(AplicaFormato, DecimalRuleGivesTwoDecimalsWithComma) {
       {"Decimal(15,2)", "N||2|S", "R$ 1.234,56", "00,00"},  // the R stays
       {"Decimal(15,2)", "N||2|N", "12 34", "00,00"},        // blanks are not removed
   });
+}
+
+TEST(AplicaFormato, DecimalRuleIsCutJoinedAndRoundedWhateverTheText) {
+  // Random texts of digits, signs, separators, blanks, quotes and markers,
+  // against the rule done the plain way: cut with Split (or at the implied
+  // decimals), the two pieces joined by the comma, the number rounded to
+  // two decimals, zero for what is no number; not two pieces: unchanged.
+  const std::string alfabeto = "0123456789000,.-+ E\"[";
+  std::mt19937 sorteio(11);
+  const auto regra = [](const std::string& valor, char separador, int casas) {
+    std::vector<std::string> pecas;
+    if (separador != 0) {
+      pecas = Split(std::string(1, separador), valor);
+    } else {
+      const std::size_t corte = valor.size() > static_cast<std::size_t>(casas) ? valor.size() - casas : 0;
+      pecas = Split("|", valor.substr(0, corte) + "|" + valor.substr(corte));
+    }
+    if (pecas.size() != 2) return valor;
+    const std::string numero = pecas[0] + "," + pecas[1];
+    if (const auto arredondado = ArredondaDecimal(numero, 2)) return FormataDuasCasas(*arredondado);
+    return FormataDuasCasas(LeReal(numero).value_or(0.0));
+  };
+  struct Formato {
+    std::string texto;
+    char separador;  // 0: implied decimals
+    int casas;
+  };
+  const std::vector<Formato> formatos = {
+      {"S|,||N", ',', 0}, {"S|.||N", '.', 0}, {"S|-||N", '-', 0}, {"S|0||N", '0', 0},
+      {"S| ||N", ' ', 0}, {"N||2|N", 0, 2},   {"N||0|N", 0, 0},   {"N||3|N", 0, 3},
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string valor;
+    const std::size_t tamanho = sorteio() % 13;
+    for (std::size_t k = 0; k < tamanho; ++k) valor += alfabeto[sorteio() % alfabeto.size()];
+    for (const Formato& formato : formatos) {
+      const Resultado resultado = Aplica("Decimal(15,2)", formato.texto, valor);
+      ASSERT_EQ(resultado.valor, regra(valor, formato.separador, formato.casas))
+          << formato.texto << " '" << valor << "'";
+      ASSERT_TRUE(resultado.avisos.empty());
+    }
+  }
 }
 
 TEST(AplicaFormato, DecimalRuleFailures) {
