@@ -22,7 +22,6 @@ class GrupoTrabalhadores {
   GrupoTrabalhadores(const GrupoTrabalhadores&) = delete;
   GrupoTrabalhadores& operator=(const GrupoTrabalhadores&) = delete;
 
-  int Quantos() const { return static_cast<int>(threads_.size()); }
   // Queues `tarefa`; the future is ready once it has run, and gives back
   // what it threw.
   std::future<void> Envia(std::function<void(int)> tarefa);

@@ -149,18 +149,13 @@ void HoraParaSaida(std::string& destino, const Hora& hora, TipoSaida saida) {
   }
 }
 
-// A text of decimal digits whose number has at most `significativos`
-// significant digits loses its leading zeros (but the last), which is how
-// the number prints, both as an integer and by FormataGeral for up to 15
-// digits. False, and the text unchanged, for any other text.
+// The value becomes its digits without leading zeros (DigitosSemZeros),
+// how FormataGeral and integers print them; false, and the value unchanged,
+// when it is not made of at most `significativos` of them.
 bool SemZerosAEsquerda(std::string& valor, std::size_t significativos) {
-  if (valor.empty()) return false;
-  for (const char c : valor) {
-    if (c < '0' || c > '9') return false;
-  }
-  const std::size_t inicio = std::min(valor.find_first_not_of('0'), valor.size() - 1);
-  if (valor.size() - inicio > significativos) return false;
-  valor.erase(0, inicio);
+  const std::optional<std::string_view> digitos = DigitosSemZeros(valor, significativos);
+  if (!digitos) return false;
+  valor.erase(0, static_cast<std::size_t>(digitos->data() - valor.data()));
   return true;
 }
 

@@ -157,17 +157,6 @@ namespace {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
 
-// The digits of a store text of one to nine digits (a number that always
-// fits) as an integer prints them: without leading zeros. Nothing for any
-// other text.
-std::optional<std::string_view> InteiroCurto(std::string_view texto) {
-  if (texto.empty() || texto.size() > 9) return std::nullopt;
-  for (const char c : texto) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  return texto.substr(std::min(texto.find_first_not_of('0'), texto.size() - 1));
-}
-
 // Writes the store text of a number field rounded as the field prints it:
 // a text that is its own rounding from its digits as they are, any other
 // through `numero`. False for a text that is no number.
@@ -230,7 +219,7 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
       case Preenche::Texto: PreencheTexto(campo.campo, destino, valor); break;
       case Preenche::Inteiro:
       case Preenche::InteiroOuZero:
-        if (const std::optional<std::string_view> digitos = InteiroCurto(valor)) {
+        if (const std::optional<std::string_view> digitos = DigitosSemZeros(valor, 9)) {
           PreencheInteiro(campo.campo, destino, *digitos);
         } else if (campo.preenche == Preenche::Inteiro) {
           PreencheInteiro(campo.campo, destino, LeInteiroLayout(valor));

@@ -2,6 +2,7 @@
 // Reading and printing numbers with the fixed Brazilian settings: decimal
 // comma, thousands point. Nothing here depends on the machine's locale.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,19 @@ inline constexpr char kSeparadorMilhar = '.';
 // no thousands points.
 std::optional<std::int32_t> LeInteiro(std::string_view texto);
 bool IsInteger(std::string_view texto);
+// The digits of a text made only of decimal digits without its leading
+// zeros (but the last), which is how its number prints, when they are at
+// most `significativos`: up to 9 always fit an integer, up to 15 are a
+// double's own. Nothing for any other text.
+inline std::optional<std::string_view> DigitosSemZeros(std::string_view texto, std::size_t significativos) {
+  if (texto.empty()) return std::nullopt;
+  for (const char c : texto) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  const std::string_view digitos = texto.substr(std::min(texto.find_first_not_of('0'), texto.size() - 1));
+  if (digitos.size() > significativos) return std::nullopt;
+  return digitos;
+}
 
 // A real number as the decimal reading of the format rules accepts it: blanks
 // at both ends are skipped, then an optional sign, digits before and after the

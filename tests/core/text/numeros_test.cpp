@@ -58,6 +58,31 @@ TEST(LeInteiro, ReadsSignedDecimalDigitsWithin32Bits) {
   }
 }
 
+TEST(DigitosSemZeros, DigitsAsTheirNumberPrintsThemWithinALimit) {
+  struct Caso {
+    std::string texto;
+    std::size_t significativos;
+    std::optional<std::string> esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"0012", 9, "12"},
+      {"0", 9, "0"},
+      {"000", 9, "0"},
+      {"123456789", 9, "123456789"},
+      {"00000000000123456789", 9, "123456789"},
+      {"1234567890", 9, std::nullopt},
+      {"1234567890", 15, "1234567890"},
+      {"", 9, std::nullopt},
+      {"-12", 9, std::nullopt},
+      {"1 2", 9, std::nullopt},
+      {"12a", 9, std::nullopt},
+  };
+  for (const Caso& caso : casos) {
+    const std::optional<std::string_view> digitos = DigitosSemZeros(caso.texto, caso.significativos);
+    EXPECT_EQ(digitos ? std::optional<std::string>(*digitos) : std::nullopt, caso.esperado) << caso.texto;
+  }
+}
+
 TEST(LeReal, ReadsDecimalCommaAndExponent) {
   struct Caso {
     std::string texto;
