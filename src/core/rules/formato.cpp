@@ -1,6 +1,5 @@
 #include "rules/formato.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -84,14 +83,18 @@ bool PartesIntactas(char c, std::string_view texto, Pecas<N>& pecas, std::size_t
   }
 }
 
+// A separator whose plain parts Split gives back as they are: neither a
+// blank nor a control byte, which Split treats apart, nor the quote.
+bool CortaNoLugar(char c) { return static_cast<unsigned char>(c) > 32 && c != '"'; }
+
 // Cuts `texto` with Split; true, with views of the pieces (kept in `area`
 // or in the text), when there are exactly N of them. A text whose parts are
 // plain is cut in place, as Split would cut it.
 template <std::size_t N>
 bool Corta(std::string_view separador, std::string_view texto, Pecas<N>& pecas, AreaFormato& area) {
   const char c = separador.front();
-  if (std::size_t quantas = 0; !texto.empty() && static_cast<unsigned char>(c) > 32 && c != '"' &&
-                               PartesIntactas(c, texto, pecas, quantas)) {
+  if (std::size_t quantas = 0;
+      !texto.empty() && CortaNoLugar(c) && PartesIntactas(c, texto, pecas, quantas)) {
     return quantas == N;
   }
   Split(separador, texto, area.pedacos);
@@ -136,14 +139,10 @@ std::size_t IndiceDaLetra(const std::string& ordem, char letra, std::size_t quan
 // Appends a part of a date or time read as a whole number and printed with
 // at least two digits: "5" -> "05", "0021" -> "21", "2021" -> "2021".
 void AnexaDoisDigitos(std::string& destino, std::string_view parte) {
-  // Up to nine plain digits, the usual part, are the number's own digits
-  // once the zeros before its last two are dropped.
-  if (!parte.empty() && parte.size() <= 9 &&
-      std::all_of(parte.begin(), parte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    std::size_t zeros = 0;
-    while (parte.size() - zeros > 2 && parte[zeros] == '0') ++zeros;
-    if (parte.size() == 1) destino += '0';
-    destino.append(parte.substr(zeros));
+  // Plain digits, the usual part, are the number's own digits.
+  if (const std::optional<std::string_view> digitos = DigitosSemZeros(parte, 9)) {
+    if (digitos->size() == 1) destino += '0';
+    destino.append(*digitos);
     return;
   }
   const std::optional<std::int32_t> numero = LeInteiro(parte);
@@ -250,7 +249,7 @@ bool FormataSeProprio(const std::string& numero, std::string& saida) {
 bool VirgulaNoSeparador(std::string_view texto, std::string_view separador, std::string& numero) {
   if (separador.size() != 1) return false;
   const char c = separador.front();
-  if (static_cast<unsigned char>(c) <= 32 || c == '"') return false;
+  if (!CortaNoLugar(c)) return false;
   const std::size_t posicao = texto.find(c);
   if (posicao == std::string_view::npos || texto.find(c, posicao + 1) != std::string_view::npos) return false;
   numero.assign(texto);
