@@ -5,6 +5,7 @@
 // end a line; a break at the very end starts no further line), so line n of
 // the index is line n of a conversion.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,10 +25,13 @@ class IndiceLinhas {
   // Reads the whole file once. `visita`, when given, receives every line
   // (without its break, a view valid during the call), in order, from the
   // reading thread. Progress is in bytes of the file. Throws what
-  // LeitorLinhas throws, and LeituraInterrompida.
+  // LeitorLinhas throws, and LeituraInterrompida. The file is read
+  // `tamanhoLeitura` bytes at a time; progress and the interruption are
+  // looked at once per read.
   static std::shared_ptr<IndiceLinhas> Constroi(const std::filesystem::path& arquivo,
                                                 const Acompanhamento& acompanhamento = {},
-                                                const std::function<void(std::string_view)>& visita = {});
+                                                const std::function<void(std::string_view)>& visita = {},
+                                                std::size_t tamanhoLeitura = std::size_t{1} << 20);
 
   long long Quantidade() const { return static_cast<long long>(inicios_.size()); }
   const std::filesystem::path& Arquivo() const { return arquivo_; }
