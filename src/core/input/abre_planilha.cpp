@@ -11,7 +11,13 @@ bool EhXlsx(const std::filesystem::path& arquivo) {
 }
 
 std::unique_ptr<GradePlanilha> AbrePrimeiraPlanilha(const std::filesystem::path& arquivo) {
-  return EhXlsx(arquivo) ? xlsx::AbreGradeXlsx(arquivo) : xls::AbreGradeXls(arquivo);
+  return AbrePrimeiraPlanilha(arquivo, Acompanhamento{});
+}
+
+std::unique_ptr<GradePlanilha> AbrePrimeiraPlanilha(const std::filesystem::path& arquivo,
+                                                    const Acompanhamento& acompanhamento) {
+  return EhXlsx(arquivo) ? xlsx::AbreGradeXlsx(arquivo, acompanhamento)
+                         : xls::AbreGradeXls(arquivo, acompanhamento);
 }
 
 }  // namespace trelmo

@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/xls/montador_xls.h"
 #include "input/xls/texto_celula_xls.h"
@@ -341,6 +343,49 @@ TEST(LivroXlsArquivo, FileNameChecks) {
   std::ofstream(bom, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   auto livro = LeLivroXls(bom);
   EXPECT_EQ(Texto(livro, 0, 0), "lido do disco");
+}
+
+TEST(LivroXlsAcompanhamento, ProgressGrowsToTheStreamSizeAndAStopRequestEndsTheRead) {
+  Bytes celulas;
+  for (unsigned i = 0; i < 12000; ++i) {
+    const Bytes c = Label8(i, 0, "linha " + std::to_string(i));
+    celulas.insert(celulas.end(), c.begin(), c.end());
+  }
+  const Bytes fluxo = Junta({Bof8(0x0005), BoundSheet8("Dados"), Eof(), Bof8(0x0010), celulas, Eof()});
+  struct Caso {
+    const char* descricao;
+    Bytes arquivo;
+  };
+  const Caso casos[] = {
+      {"compound file", Composto({{u"Workbook", fluxo}})},
+      {"plain record stream", fluxo},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> chamadas;
+    Acompanhamento acompanhamento;
+    acompanhamento.progresso = [&](std::uint64_t feito, std::uint64_t total) { chamadas.emplace_back(feito, total); };
+    auto livro = LeLivroXlsDeBytes(caso.arquivo, acompanhamento);
+    EXPECT_EQ(Texto(livro, 11999, 0), "linha 11999");
+    ASSERT_GE(chamadas.size(), 3u);
+    for (std::size_t i = 0; i < chamadas.size(); ++i) {
+      EXPECT_EQ(chamadas[i].second, fluxo.size()) << i;
+      // Reports come every 64 KiB of records; the last one gives the whole stream.
+      const std::uint64_t passo = i + 1 < chamadas.size() ? 64 * 1024 : 1;
+      if (i > 0) {
+        EXPECT_GE(chamadas[i].first, chamadas[i - 1].first + passo) << i;
+      }
+    }
+    EXPECT_EQ(chamadas.back().first, fluxo.size());
+
+    for (const int perguntasAtePedir : {1, 2}) {
+      int perguntas = 0;
+      Acompanhamento interrompe;
+      interrompe.interrompido = [&] { return ++perguntas >= perguntasAtePedir; };
+      EXPECT_THROW(LeLivroXlsDeBytes(caso.arquivo, interrompe), LeituraInterrompida) << perguntasAtePedir;
+      EXPECT_EQ(perguntas, perguntasAtePedir);
+    }
+  }
 }
 
 }  // namespace

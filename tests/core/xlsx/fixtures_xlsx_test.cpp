@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/xlsx/livro_teste.h"
 #include "input/abre_planilha.h"
 #include "input/xlsx/grade_xlsx.h"
+#include "input/xlsx/leitor_xlsx.h"
 #include "support/pasta_temporaria.h"
 
 namespace trelmo::xlsx {
@@ -99,6 +101,91 @@ TEST_F(GradeXlsxTest, ExtensionInAnyCaseAndFailuresWithTheirText) {
     EXPECT_NE(std::string(falha.what()).find("ZIP"), std::string::npos) << falha.what();
   }
   EXPECT_THROW(AbreGradeXlsx(Fixture("nao_existe.xlsx")), std::runtime_error);
+}
+
+// Rows of one cell each, numbered from 1, with their number as value.
+std::string LinhasNumeradas(int quantidade) {
+  std::string linhas;
+  for (int i = 1; i <= quantidade; ++i) {
+    linhas += "<row r=\"" + std::to_string(i) + "\"><c r=\"A" + std::to_string(i) + "\"><v>" + std::to_string(i) +
+              "</v></c></row>";
+  }
+  return linhas;
+}
+
+TEST_F(GradeXlsxTest, ProgressOfTheOpenGrowsToTheSizeOfTheWorksheetPart) {
+  struct Caso {
+    const char* descricao;
+    int linhas;
+    std::string depois;  // what follows sheetData, never read
+    std::size_t minimoChamadas;
+  };
+  const std::vector<Caso> casos = {
+      {"one small piece", 3, "<pageMargins/>", 1},
+      {"many pieces", 8000, "<pageMargins/>", 3},
+      {"layout after the cells", 10, "<mergeCells>" + std::string(200000, ' ') + "</mergeCells>", 1},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    teste::LivroTeste livro = teste::LivroSimples(LinhasNumeradas(caso.linhas));
+    livro.planilhas.front().xml = teste::Worksheet(LinhasNumeradas(caso.linhas), caso.depois);
+    const std::uint64_t tamanhoParte = livro.planilhas.front().xml.size();
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> chamadas;
+    Acompanhamento acompanhamento;
+    acompanhamento.progresso = [&](std::uint64_t feito, std::uint64_t total) { chamadas.emplace_back(feito, total); };
+    const auto grade = AbrePrimeiraPlanilha(Grava("progresso.xlsx", teste::MontaLivro(livro)), acompanhamento);
+    ASSERT_GE(chamadas.size(), caso.minimoChamadas);
+    for (std::size_t i = 0; i < chamadas.size(); ++i) {
+      EXPECT_EQ(chamadas[i].second, tamanhoParte) << i;
+      if (i > 0) {
+        EXPECT_GE(chamadas[i].first, chamadas[i - 1].first) << i;
+      }
+    }
+    EXPECT_EQ(chamadas.back().first, tamanhoParte);
+    EXPECT_EQ(grade->Linhas(), caso.linhas);
+    EXPECT_EQ(grade->TextoCelula(caso.linhas - 1, 0), std::to_string(caso.linhas));
+  }
+}
+
+TEST_F(GradeXlsxTest, AnInterruptedOpenStopsWithLeituraInterrompida) {
+  teste::LivroTeste livro = teste::LivroSimples(LinhasNumeradas(8000));
+  livro.compartilhados = teste::Compartilhados({"<t>um</t>"});
+  const auto arquivo = Grava("interrompida.xlsx", teste::MontaLivro(livro));
+  // Asked to stop at the first check (the shared strings), or after some of the worksheet.
+  for (const int perguntasAtePedir : {1, 2, 3}) {
+    SCOPED_TRACE(perguntasAtePedir);
+    int perguntas = 0;
+    std::uint64_t ultimoFeito = 0;
+    Acompanhamento acompanhamento;
+    acompanhamento.progresso = [&](std::uint64_t feito, std::uint64_t) { ultimoFeito = feito; };
+    acompanhamento.interrompido = [&] { return ++perguntas >= perguntasAtePedir; };
+    EXPECT_THROW(AbrePrimeiraPlanilha(arquivo, acompanhamento), LeituraInterrompida);
+    EXPECT_EQ(perguntas, perguntasAtePedir);
+    EXPECT_LT(ultimoFeito, livro.planilhas.front().xml.size());
+  }
+  Acompanhamento nunca;
+  nunca.interrompido = [] { return false; };
+  EXPECT_EQ(AbrePrimeiraPlanilha(arquivo, nunca)->TextoCelula(7999, 0), "8000");
+}
+
+TEST_F(GradeXlsxTest, TheGridKeepsItsOwnDefaultFormatsAndLeavesTheGlobalOnesAlone) {
+  XlsxDateFormat = "yyyy";
+  XlsxTimeFormat = "hh";
+  const auto arquivo = Grava("formatos.xlsx", teste::MontaLivro(teste::LivroSimples(LinhasNumeradas(2))));
+  EXPECT_EQ(AbrePrimeiraPlanilha(arquivo)->TextoCelula(1, 0), "2");
+  EXPECT_EQ(XlsxDateFormat, "yyyy");
+  EXPECT_EQ(XlsxTimeFormat, "hh");
+
+  TLeitorXlsx proprio("dd/mm/yy", "h:mm");
+  proprio.Importa(arquivo);
+  EXPECT_EQ(proprio.Planilha(0).FormatoData(), "dd/mm/yy");
+  EXPECT_EQ(proprio.Planilha(0).FormatoHora(), "h:mm");
+  TLeitorXlsx global;
+  global.Importa(arquivo);
+  EXPECT_EQ(global.Planilha(0).FormatoData(), "yyyy");
+  EXPECT_EQ(global.Planilha(0).FormatoHora(), "hh");
+  EXPECT_THROW(TLeitorXlsx("", "h:mm"), std::runtime_error);
+  EXPECT_THROW(TLeitorXlsx("dd/mm/yy", ""), std::runtime_error);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ class GradeXls : public GradePlanilha {
 
 }  // namespace
 
-std::unique_ptr<GradePlanilha> AbreGradeXls(const std::filesystem::path& arquivo) {
-  return std::make_unique<GradeXls>(LeLivroXls(arquivo));
+std::unique_ptr<GradePlanilha> AbreGradeXls(const std::filesystem::path& arquivo,
+                                            const Acompanhamento& acompanhamento) {
+  return std::make_unique<GradeXls>(LeLivroXls(arquivo, acompanhamento));
 }
 
 }  // namespace trelmo::xls

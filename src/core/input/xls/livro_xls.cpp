@@ -39,12 +39,35 @@ std::u16string NomeDoFluxo(const ArquivoComposto& arquivo) {
   return u"Workbook";
 }
 
+// Reports how far a record stream has been read and asks whether to stop,
+// once every 64 KiB of records, and at the end with the whole stream.
+class MarcadorProgresso {
+ public:
+  MarcadorProgresso(const Acompanhamento& acompanhamento, std::size_t total)
+      : acompanhamento_(acompanhamento), total_(total) {}
+
+  void Avanca(std::size_t posicao) {
+    if (posicao - informado_ < kIntervalo) return;
+    informado_ = posicao;
+    acompanhamento_.VerificaInterrupcao();
+    acompanhamento_.Informa(posicao, total_);
+  }
+  void Termina() { acompanhamento_.Informa(total_, total_); }
+
+ private:
+  static constexpr std::size_t kIntervalo = 64 * 1024;
+  const Acompanhamento& acompanhamento_;
+  std::size_t total_;
+  std::size_t informado_ = 0;
+};
+
 // The sheet walk of a workbook stream: sheet k is the k-th worksheet, chart
 // or macro sheet substream; other substreams are skipped; the load ends at
 // the EOF of the last sheet named in the globals.
-void LeFluxoLivro(EstadoLeitura& estado, std::span<const std::uint8_t> bytes) {
+void LeFluxoLivro(EstadoLeitura& estado, std::span<const std::uint8_t> bytes, MarcadorProgresso& marcador) {
   FluxoRegistros fluxo(bytes);
   while (const auto registro = fluxo.Proximo(estado.Limite())) {
+    marcador.Avanca(fluxo.Posicao());
     if (registro->longoDemais) continue;
     if (!estado.pulando && InterpretaRegistro(estado, *registro, fluxo)) continue;
     if (registro->id == IdRegistro::Eof) {
@@ -69,13 +92,15 @@ void LeFluxoLivro(EstadoLeitura& estado, std::span<const std::uint8_t> bytes) {
   }
 }
 
-void LeComposto(EstadoLeitura& estado, OrigemBytes& origem) {
+void LeComposto(EstadoLeitura& estado, OrigemBytes& origem, const Acompanhamento& acompanhamento) {
   ArquivoComposto arquivo(origem);
   const std::u16string nome = NomeDoFluxo(arquivo);
   estado.versao = nome == u"Book" ? kBiff5 : kBiff8;
   const auto bytes = arquivo.LeFluxo(nome);
   if (!bytes) throw std::runtime_error("File is not valid Excel Workbook");
-  LeFluxoLivro(estado, *bytes);
+  MarcadorProgresso marcador(acompanhamento, bytes->size());
+  LeFluxoLivro(estado, *bytes, marcador);
+  marcador.Termina();
 }
 
 // Version code of a BOF record of a plain record stream; nothing for an
@@ -94,18 +119,22 @@ std::optional<int> VersaoDoBof(const Registro& registro) {
 
 // A plain record stream (BIFF2 to BIFF4 files, bare BIFF5 or BIFF8 streams):
 // every record from start to end, every cell on sheet 0.
-void LeFluxoSimples(EstadoLeitura& estado, std::span<const std::uint8_t> bytes) {
+void LeFluxoSimples(EstadoLeitura& estado, std::span<const std::uint8_t> bytes,
+                    const Acompanhamento& acompanhamento) {
   FluxoRegistros primeiro(bytes);
   const auto bof = primeiro.Proximo(8224);
   const auto versao = bof ? VersaoDoBof(*bof) : std::nullopt;
   if (!versao) throw std::runtime_error("File is not an Excel file");
   estado.versao = *versao;
+  MarcadorProgresso marcador(acompanhamento, bytes.size());
   FluxoRegistros fluxo(bytes);
   while (const auto registro = fluxo.Proximo(estado.Limite())) {
+    marcador.Avanca(fluxo.Posicao());
     if (registro->longoDemais) continue;
     if (InterpretaRegistro(estado, *registro, fluxo)) continue;
     if (const auto nova = VersaoDoBof(*registro)) estado.versao = *nova;
   }
+  marcador.Termina();
 }
 
 }  // namespace
@@ -135,7 +164,7 @@ std::string_view LivroXls::Texto(const ValorXls& valor) const {
   return {};
 }
 
-LivroXls LeLivroXls(const std::filesystem::path& arquivo) {
+LivroXls LeLivroXls(const std::filesystem::path& arquivo, const Acompanhamento& acompanhamento) {
   if (EstaEmBranco(arquivo.string())) throw std::runtime_error("File is not defined.");
   std::error_code erro;
   if (!std::filesystem::is_regular_file(arquivo, erro)) throw std::runtime_error("File does not exist.");
@@ -145,24 +174,24 @@ LivroXls LeLivroXls(const std::filesystem::path& arquivo) {
   LivroXls livro;
   EstadoLeitura estado(livro);
   if (TemAssinaturaComposto(inicio)) {
-    LeComposto(estado, origem);
+    LeComposto(estado, origem, acompanhamento);
   } else {
     BlocoBytes bytes(static_cast<std::size_t>(origem.Tamanho()));
     origem.Le(0, bytes.data(), bytes.size());
-    LeFluxoSimples(estado, bytes);
+    LeFluxoSimples(estado, bytes, acompanhamento);
   }
   livro.Finaliza();
   return livro;
 }
 
-LivroXls LeLivroXlsDeBytes(std::span<const std::uint8_t> bytes) {
+LivroXls LeLivroXlsDeBytes(std::span<const std::uint8_t> bytes, const Acompanhamento& acompanhamento) {
   LivroXls livro;
   EstadoLeitura estado(livro);
   if (TemAssinaturaComposto(bytes)) {
     OrigemMemoria origem(bytes);
-    LeComposto(estado, origem);
+    LeComposto(estado, origem, acompanhamento);
   } else {
-    LeFluxoSimples(estado, bytes);
+    LeFluxoSimples(estado, bytes, acompanhamento);
   }
   livro.Finaliza();
   return livro;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/acompanhamento.h"
 #include "input/xls/celulas_xls.h"
 #include "input/xls/tabela_textos.h"
 
@@ -46,8 +47,11 @@ class LivroXls {
 // Reads a workbook from a file: a compound file (its workbook stream) or a
 // plain BIFF record stream. Sheet 0 always exists afterwards. Throws
 // std::runtime_error with the reader's failure text (Windows-1252).
-LivroXls LeLivroXls(const std::filesystem::path& arquivo);
+// `acompanhamento` hears the bytes of the record stream read against its size,
+// every 64 KiB and once at the end with the whole size, and may stop the read
+// at those points (LeituraInterrompida).
+LivroXls LeLivroXls(const std::filesystem::path& arquivo, const Acompanhamento& acompanhamento = {});
 // The same from the bytes of a whole file.
-LivroXls LeLivroXlsDeBytes(std::span<const std::uint8_t> bytes);
+LivroXls LeLivroXlsDeBytes(std::span<const std::uint8_t> bytes, const Acompanhamento& acompanhamento = {});
 
 }  // namespace trelmo::xls

@@ -24,11 +24,11 @@ class GradeXlsx final : public GradePlanilha {
 
 }  // namespace
 
-std::unique_ptr<GradePlanilha> AbreGradeXlsx(const std::filesystem::path& arquivo) {
+std::unique_ptr<GradePlanilha> AbreGradeXlsx(const std::filesystem::path& arquivo,
+                                             const Acompanhamento& acompanhamento) {
   // The preview's default formats of the importer's worksheets.
-  XlsxDateFormat = "dd/mmm/yyyy";
-  XlsxTimeFormat = "hh:mm:ss";
-  auto leitor = std::make_unique<TLeitorXlsx>();
+  auto leitor = std::make_unique<TLeitorXlsx>("dd/mmm/yyyy", "hh:mm:ss");
+  leitor->SetAcompanhamento(acompanhamento);
   leitor->Importa(arquivo);
   return std::make_unique<GradeXlsx>(std::move(leitor));
 }

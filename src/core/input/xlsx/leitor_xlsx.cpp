@@ -28,8 +28,11 @@ std::string LeParteInteira(ZipLeitor& zip, std::string_view nome, bool& existe) 
 
 }  // namespace
 
-TLeitorXlsx::TLeitorXlsx() {
-  if (XlsxDateFormat.empty() || XlsxTimeFormat.empty()) {
+TLeitorXlsx::TLeitorXlsx() : TLeitorXlsx(XlsxDateFormat, XlsxTimeFormat) {}
+
+TLeitorXlsx::TLeitorXlsx(std::string formatoData, std::string formatoHora)
+    : formatoData_(std::move(formatoData)), formatoHora_(std::move(formatoHora)) {
+  if (formatoData_.empty() || formatoHora_.empty()) {
     throw std::runtime_error("Os formatos padr\xE3o de data e hora do leitor .xlsx n\xE3o foram definidos.");
   }
 }
@@ -61,13 +64,14 @@ void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
 
   planilhas_.reserve(entradas.size());
   for (const auto& entrada : entradas) {
-    planilhas_.emplace_back(entrada.nome, entrada.estado, XlsxDateFormat, XlsxTimeFormat);
+    planilhas_.emplace_back(entrada.nome, entrada.estado, formatoData_, formatoHora_);
   }
   if (entradas.empty()) return;
 
   TextosCompartilhados compartilhados;
   const bool temCompartilhados =
       LeParte(zip, "xl/sharedStrings.xml", [&](const char* dados, std::size_t tamanho, bool ultimo) {
+        acompanhamento_.VerificaInterrupcao();
         compartilhados.Alimenta(dados, tamanho, ultimo);
         return true;
       });
@@ -81,13 +85,17 @@ void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
   ProgressoXlsx progresso{0, parte->tamanhoOriginal};
   bool continua = true;
   zip.Le(*parte, [&](const char* dados, std::size_t tamanho) {
+    acompanhamento_.VerificaInterrupcao();
     continua = leitura.Alimenta(dados, tamanho, false);
     progresso.lidos += tamanho;
     if (progresso_) progresso_(*this, progresso);
+    acompanhamento_.Informa(progresso.lidos, progresso.total);
     return continua;
   });
   if (continua) leitura.Alimenta("", 0, true);
   planilha.TerminaLinha();
+  // Reading ends at the end of sheetData: what follows counts as read.
+  if (progresso.lidos != progresso.total) acompanhamento_.Informa(progresso.total, progresso.total);
 }
 
 std::string GetValueXLSX(int coluna, int linha, const TLeitorXlsx& leitor) {

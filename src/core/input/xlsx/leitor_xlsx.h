@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "input/acompanhamento.h"
 #include "input/xlsx/planilha_xlsx.h"
 #include "input/xlsx/zip_leitor.h"
 
 namespace trelmo::xlsx {
 
-// Default date and time formats of every new worksheet. A TLeitorXlsx cannot
-// be created while either is empty.
+// Default date and time formats of the worksheets of a TLeitorXlsx made
+// without formats of its own. Such a reader cannot be created while either is
+// empty. Nothing in the program writes them while a workbook is read: a reader
+// that may run on a worker thread takes its formats in its constructor.
 inline std::string XlsxDateFormat;
 inline std::string XlsxTimeFormat;
 
@@ -34,11 +37,19 @@ using ManipuladorProgresso = std::function<void(const TLeitorXlsx&, const Progre
 
 class TLeitorXlsx {
  public:
-  // Throws while XlsxDateFormat or XlsxTimeFormat is empty.
+  // The default formats of the worksheets are XlsxDateFormat and
+  // XlsxTimeFormat. Throws while either is empty.
   TLeitorXlsx();
+  // The reader's own default formats. Throws when either is empty.
+  TLeitorXlsx(std::string formatoData, std::string formatoHora);
 
   // Called after every piece of the worksheet read.
   void SetProgresso(ManipuladorProgresso manipulador) { progresso_ = std::move(manipulador); }
+  // Reports the inflated bytes of the worksheet part against its declared
+  // size (after every piece of at most 64 KiB, and once more at the end with
+  // the whole size), and asks for interruption after every piece of the
+  // shared strings and of the worksheet: Importa then throws LeituraInterrompida.
+  void SetAcompanhamento(Acompanhamento acompanhamento) { acompanhamento_ = std::move(acompanhamento); }
 
   // Imports a file; the importer is chosen by its extension (".xlsx" in any case).
   void Importa(const std::filesystem::path& arquivo);
@@ -52,8 +63,11 @@ class TLeitorXlsx {
 
  private:
   std::vector<TXlsxWorkSheet> planilhas_;
+  std::string formatoData_;
+  std::string formatoHora_;
   bool data1904_ = false;
   ManipuladorProgresso progresso_;
+  Acompanhamento acompanhamento_;
 };
 
 // Text of the cell at a column and row index (both from 0) of worksheet 0;
