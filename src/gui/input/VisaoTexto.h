@@ -6,6 +6,7 @@
 // cuts. A selection never leaves its line; its position is offered as a hint.
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QString>
 #include <memory>
 
@@ -35,8 +36,12 @@ class VisaoTexto : public QAbstractScrollArea {
   QString TextoSelecionado() const;
   // The hint of the selection, lines separated by CR; empty without selection.
   QString TextoDica() const;
-  // First line in sight, from 1.
+  // First line in sight, from 1 (0 without lines).
   long long PrimeiraLinhaVisivel() const;
+  // The point of the viewport where the cursor goes before column `coluna`
+  // of line `linha` (both from 1), in the middle of the line's height: a
+  // drag from column 5 to column 10 selects columns 5 to 9.
+  QPoint PontoDaCelula(long long linha, long long coluna) const;
 
  signals:
   // Every change of the selection, with the new hint (empty: hint off).
