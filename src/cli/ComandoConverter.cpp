@@ -12,6 +12,7 @@
 #include "engine/relatorio_erros.h"
 #include "engine/verifica_parametros.h"
 #include "input/abre_planilha.h"
+#include "input/tipo_arquivo.h"
 #include "parametrization/arquivo_parametrizacao.h"
 #include "parametrization/nomes_parametrizacao.h"
 #include "shell/pastas.h"
@@ -28,8 +29,6 @@ constexpr int kFalha = 2;
 constexpr std::string_view kSemParametrizacao =
     "Nenhuma parametriza\xE7\xE3o selecionada!\r\rFavor selecionar uma parametriza\xE7\xE3o para que a "
     "convers\xE3o seja realizada";
-constexpr std::string_view kNaoEHeaderDetalhe =
-    "O arquivo selecionado n\xE3o se trata de um arquivo do tipo Header/Detalhe.";
 
 class ErroDeUso : public std::runtime_error {
  public:

@@ -53,15 +53,15 @@ class TestVisaoTexto : public QObject {
     QTest::addColumn<int>("tamanho");
     QTest::addColumn<QString>("dica");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("header") << true << 3 << 5 << 5 << Dica("Registro: Header\rLinha: 3\rColuna: 5\rTamanho: 5")
-                            << "003XY";
+    QTest::newRow("header") << true << 3 << 5 << 5
+                            << Dica("Registro: Header\rLinha: 3\rColuna: 5\rTamanho: 5") << "003XY";
     QTest::newRow("detalhe, TAB e uma coluna")
         << true << 2 << 1 << 5 << Dica("Registro: Detalhe\rLinha: 2\rColuna: 1\rTamanho: 5") << "DET\t0";
     QTest::newRow("simples") << false << 3 << 5 << 5 << Dica("Linha: 3\rColuna: 5\rTamanho: 5") << "003XY";
-    QTest::newRow("cortada no fim da linha") << false << 3 << 8 << 100 << Dica("Linha: 3\rColuna: 8\rTamanho: 3")
-                                             << "XYZ";
-    QTest::newRow("bytes Windows-1252") << false << 5 << 1 << 3 << Dica("Linha: 5\rColuna: 1\rTamanho: 3")
-                                        << QString::fromUtf8("ção");
+    QTest::newRow("cortada no fim da linha")
+        << false << 3 << 8 << 100 << Dica("Linha: 3\rColuna: 8\rTamanho: 3") << "XYZ";
+    QTest::newRow("bytes Windows-1252")
+        << false << 5 << 1 << 3 << Dica("Linha: 5\rColuna: 1\rTamanho: 3") << QString::fromUtf8("ção");
     QTest::newRow("linha vazia") << false << 4 << 1 << 1 << QString() << QString();
     QTest::newRow("depois do fim da linha") << false << 3 << 11 << 2 << QString() << QString();
     QTest::newRow("tamanho zero") << true << 1 << 1 << 0 << QString() << QString();
@@ -91,22 +91,22 @@ class TestVisaoTexto : public QObject {
   }
 
   void arrastoDoMouse_data() {
-    QTest::addColumn<QPoint>("de");  // (line, column) of the press
+    QTest::addColumn<QPoint>("de");   // (line, column) of the press
     QTest::addColumn<QPoint>("ate");  // and of the release
     QTest::addColumn<QString>("dica");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("dentro da linha") << QPoint(3, 5) << QPoint(3, 10) << Dica("Linha: 3\rColuna: 5\rTamanho: 5")
-                                     << "003XY";
-    QTest::newRow("para a esquerda") << QPoint(3, 10) << QPoint(3, 5) << Dica("Linha: 3\rColuna: 5\rTamanho: 5")
-                                     << "003XY";
-    QTest::newRow("por cima do TAB") << QPoint(2, 3) << QPoint(2, 7) << Dica("Linha: 2\rColuna: 3\rTamanho: 4")
-                                     << "T\t00";
+    QTest::newRow("dentro da linha") << QPoint(3, 5) << QPoint(3, 10)
+                                     << Dica("Linha: 3\rColuna: 5\rTamanho: 5") << "003XY";
+    QTest::newRow("para a esquerda") << QPoint(3, 10) << QPoint(3, 5)
+                                     << Dica("Linha: 3\rColuna: 5\rTamanho: 5") << "003XY";
+    QTest::newRow("por cima do TAB") << QPoint(2, 3) << QPoint(2, 7)
+                                     << Dica("Linha: 2\rColuna: 3\rTamanho: 4") << "T\t00";
     QTest::newRow("para a linha de baixo: ate o fim da primeira")
         << QPoint(1, 4) << QPoint(2, 6) << Dica("Linha: 1\rColuna: 4\rTamanho: 14") << "0001ABCDEFGHIJ";
     QTest::newRow("para a linha de cima: ate o inicio da primeira")
         << QPoint(3, 5) << QPoint(1, 2) << Dica("Linha: 3\rColuna: 1\rTamanho: 4") << "HDR0";
-    QTest::newRow("alem do fim da linha") << QPoint(3, 8) << QPoint(3, 30) << Dica("Linha: 3\rColuna: 8\rTamanho: 3")
-                                          << "XYZ";
+    QTest::newRow("alem do fim da linha")
+        << QPoint(3, 8) << QPoint(3, 30) << Dica("Linha: 3\rColuna: 8\rTamanho: 3") << "XYZ";
     QTest::newRow("clique sem arrasto") << QPoint(3, 5) << QPoint(3, 5) << QString() << QString();
   }
   void arrastoDoMouse() {
@@ -139,7 +139,7 @@ class TestVisaoTexto : public QObject {
   }
 
   void teclado_data() {
-    QTest::addColumn<QPoint>("clique");  // (line, column) where the cursor starts
+    QTest::addColumn<QPoint>("clique");   // (line, column) where the cursor starts
     QTest::addColumn<QString>("teclas");  // one letter a key: see below
     QTest::addColumn<QString>("dica");
     // > < Shift+Right/Left, E Shift+End, H Shift+Home, D Shift+Down, U Shift+Up,
@@ -148,15 +148,19 @@ class TestVisaoTexto : public QObject {
     QTest::newRow("shift esquerda") << QPoint(1, 6) << "<<" << Dica("Linha: 1\rColuna: 4\rTamanho: 2");
     QTest::newRow("shift end") << QPoint(1, 8) << "E" << Dica("Linha: 1\rColuna: 8\rTamanho: 10");
     QTest::newRow("shift home") << QPoint(3, 8) << "H" << Dica("Linha: 3\rColuna: 1\rTamanho: 7");
-    QTest::newRow("shift baixo fica na linha") << QPoint(3, 8) << "D" << Dica("Linha: 3\rColuna: 8\rTamanho: 3");
-    QTest::newRow("shift pagina fica na linha") << QPoint(1, 17) << "<P" << Dica("Linha: 1\rColuna: 17\rTamanho: 1");
-    QTest::newRow("shift cima fica na linha") << QPoint(2, 4) << "U" << Dica("Linha: 2\rColuna: 1\rTamanho: 3");
+    QTest::newRow("shift baixo fica na linha")
+        << QPoint(3, 8) << "D" << Dica("Linha: 3\rColuna: 8\rTamanho: 3");
+    QTest::newRow("shift pagina fica na linha")
+        << QPoint(1, 17) << "<P" << Dica("Linha: 1\rColuna: 17\rTamanho: 1");
+    QTest::newRow("shift cima fica na linha")
+        << QPoint(2, 4) << "U" << Dica("Linha: 2\rColuna: 1\rTamanho: 3");
     QTest::newRow("movimento sem shift desfaz") << QPoint(1, 2) << ">>r" << QString();
     QTest::newRow("desce e seleciona") << QPoint(1, 3) << "d>>" << Dica("Linha: 2\rColuna: 3\rTamanho: 2");
     QTest::newRow("end e shift esquerda") << QPoint(3, 1) << "e<" << Dica("Linha: 3\rColuna: 10\rTamanho: 1");
     QTest::newRow("coluna mantida ao passar por linha curta")
         << QPoint(1, 15) << "ddu<" << Dica("Linha: 2\rColuna: 14\rTamanho: 1");
-    QTest::newRow("ctrl a seleciona a linha") << QPoint(2, 5) << "A" << Dica("Linha: 2\rColuna: 1\rTamanho: 18");
+    QTest::newRow("ctrl a seleciona a linha")
+        << QPoint(2, 5) << "A" << Dica("Linha: 2\rColuna: 1\rTamanho: 18");
   }
   void teclado() {
     QFETCH(QPoint, clique);
@@ -166,19 +170,44 @@ class TestVisaoTexto : public QObject {
                       visao_->PontoDaCelula(clique.x(), clique.y()));
     for (const QChar tecla : teclas) {
       switch (tecla.toLatin1()) {
-        case '>': QTest::keyClick(visao_.get(), Qt::Key_Right, Qt::ShiftModifier); break;
-        case '<': QTest::keyClick(visao_.get(), Qt::Key_Left, Qt::ShiftModifier); break;
-        case 'E': QTest::keyClick(visao_.get(), Qt::Key_End, Qt::ShiftModifier); break;
-        case 'H': QTest::keyClick(visao_.get(), Qt::Key_Home, Qt::ShiftModifier); break;
-        case 'D': QTest::keyClick(visao_.get(), Qt::Key_Down, Qt::ShiftModifier); break;
-        case 'U': QTest::keyClick(visao_.get(), Qt::Key_Up, Qt::ShiftModifier); break;
-        case 'P': QTest::keyClick(visao_.get(), Qt::Key_PageDown, Qt::ShiftModifier); break;
-        case 'r': QTest::keyClick(visao_.get(), Qt::Key_Right); break;
-        case 'd': QTest::keyClick(visao_.get(), Qt::Key_Down); break;
-        case 'u': QTest::keyClick(visao_.get(), Qt::Key_Up); break;
-        case 'e': QTest::keyClick(visao_.get(), Qt::Key_End); break;
-        case 'A': QTest::keyClick(visao_.get(), Qt::Key_A, Qt::ControlModifier); break;
-        default: QFAIL("tecla desconhecida");
+        case '>':
+          QTest::keyClick(visao_.get(), Qt::Key_Right, Qt::ShiftModifier);
+          break;
+        case '<':
+          QTest::keyClick(visao_.get(), Qt::Key_Left, Qt::ShiftModifier);
+          break;
+        case 'E':
+          QTest::keyClick(visao_.get(), Qt::Key_End, Qt::ShiftModifier);
+          break;
+        case 'H':
+          QTest::keyClick(visao_.get(), Qt::Key_Home, Qt::ShiftModifier);
+          break;
+        case 'D':
+          QTest::keyClick(visao_.get(), Qt::Key_Down, Qt::ShiftModifier);
+          break;
+        case 'U':
+          QTest::keyClick(visao_.get(), Qt::Key_Up, Qt::ShiftModifier);
+          break;
+        case 'P':
+          QTest::keyClick(visao_.get(), Qt::Key_PageDown, Qt::ShiftModifier);
+          break;
+        case 'r':
+          QTest::keyClick(visao_.get(), Qt::Key_Right);
+          break;
+        case 'd':
+          QTest::keyClick(visao_.get(), Qt::Key_Down);
+          break;
+        case 'u':
+          QTest::keyClick(visao_.get(), Qt::Key_Up);
+          break;
+        case 'e':
+          QTest::keyClick(visao_.get(), Qt::Key_End);
+          break;
+        case 'A':
+          QTest::keyClick(visao_.get(), Qt::Key_A, Qt::ControlModifier);
+          break;
+        default:
+          QFAIL("tecla desconhecida");
       }
     }
     QCOMPARE(visao_->TextoDica(), dica);

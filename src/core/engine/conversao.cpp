@@ -13,6 +13,7 @@
 #include "engine/grupo_trabalhadores.h"
 #include "engine/linhas_texto.h"
 #include "input/abre_planilha.h"
+#include "input/separador.h"
 #include "output/layout_padrao.h"
 #include "output/layout_string_list.h"
 #include "output/nome_livre.h"
@@ -353,7 +354,7 @@ void Execucao::ProcessaArquivoPlanilha() {
 }
 
 void Execucao::ProcessaArquivoCSV() {
-  if (descricao_.separador.empty()) throw std::runtime_error("Separador n\xE3o informado.");
+  if (descricao_.separador.empty()) throw std::runtime_error(std::string(kSeparadorNaoInformado));
   const std::string separador = descricao_.separador.substr(0, 1);
   // A last line that holds only blanks is not a line of the file. The
   // progress maximum is the number of lines, which takes a pass of its own.

@@ -12,6 +12,11 @@ enum class TipoArquivo { Simples = 0, HeaderDetalhe = 1, PlanilhaExcel = 2, Text
 inline constexpr std::array<std::string_view, 4> kNomesTipoArquivo = {
     "Simples", "Header/Detalhe", "Planilha Excel", "Texto com separador"};
 
+// A header/detail file holds a header and a detail line for each record:
+// one with an odd number of lines is refused with this text.
+inline constexpr std::string_view kNaoEHeaderDetalhe =
+    "O arquivo selecionado n\xE3o se trata de um arquivo do tipo Header/Detalhe.";
+
 // Folder of a kind under "Layouts": its caption with every "/" and blank
 // replaced by "_" ("Header/Detalhe" -> "Header_Detalhe").
 std::string PastaTipo(std::string_view nomeTipo);

@@ -1,31 +1,36 @@
 #include "gui/shell/FrmConversor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QSplitter>
 #include <QTableView>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
+#include "gui/input/CargaArquivo.h"
+#include "gui/input/ModelosPrevia.h"
+#include "gui/input/VisaoTexto.h"
 #include "gui/shell/LogAplicativo.h"
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
-#include "input/tipo_arquivo.h"
-#include "parametrization/catalogo.h"
 #include "parametrization/arquivo_parametrizacao.h"
+#include "parametrization/catalogo.h"
 #include "shell/log_geral.h"
 #include "shell/pastas.h"
 #include "shell/versao.h"
@@ -39,9 +44,36 @@ constexpr int kLarguraProjetada = 804;
 constexpr int kAlturaProjetada = 585;
 
 template <typename T>
-T* Nomeado(T* controle, const char* nome) {
+T* Nomeado(T* controle, const char* nome, const QString& nomeAcessivel = {}) {
   controle->setObjectName(QLatin1String(nome));
+  if (!nomeAcessivel.isEmpty()) controle->setAccessibleName(nomeAcessivel);
   return controle;
+}
+
+// "Courier New" bold where the machine has it, else the system's fixed font:
+// the columns of a fixed-width file only line up in a monospaced font.
+QFont FonteMonoespacada() {
+  QFont fonte(QStringLiteral("Courier New"));
+  fonte.setStyleHint(QFont::TypeWriter);
+  fonte.setFixedPitch(true);
+  if (!QFontInfo(fonte).fixedPitch()) fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fonte.setBold(true);
+  return fonte;
+}
+
+// An editable line list over a model of numbers: no completer (its linear
+// search would walk a million items), a popup of uniform rows, no typed
+// text added as an item.
+void PreparaListaLinhas(QComboBox* lista, ModeloNumerosLinha* modelo) {
+  lista->setEditable(true);
+  lista->setInsertPolicy(QComboBox::NoInsert);
+  lista->setModel(modelo);
+  lista->setCompleter(nullptr);
+  lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  lista->setMinimumContentsLength(9);
+  auto* popup = new QListView(lista);
+  popup->setUniformItemSizes(true);
+  lista->setView(popup);
 }
 
 }  // namespace
@@ -51,74 +83,99 @@ TFrmConversor::TFrmConversor(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Trelmo"));
   setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
   resize(kLarguraProjetada, kAlturaProjetada);
+  numerosLinha_ = new ModeloNumerosLinha(this);
+  carga_ = new CargaArquivo(this);
+  connect(carga_, &CargaArquivo::Terminou, this, &TFrmConversor::CargaTerminou);
+  relogioProgresso_ = new QTimer(this);
+  relogioProgresso_->setInterval(33);  // about 30 repaints of the bar a second
+  connect(relogioProgresso_, &QTimer::timeout, this, &TFrmConversor::AtualizaProgressoCarga);
   MontaControles();
+}
+
+TFrmConversor::~TFrmConversor() {
+  if (cursorDeEspera_) QApplication::restoreOverrideCursor();
 }
 
 void TFrmConversor::MontaControles() {
   auto* principal = new QVBoxLayout(this);
   principal->addWidget(MontaGrupoArquivo());
-  auto* centro = new QHBoxLayout;
-  centro->addWidget(MontaGrupoVisualizacao(), 1);
-  centro->addWidget(MontaGrupoParametrizacao(), 1);
-  principal->addLayout(centro, 1);
+  divisoria_ = Nomeado(new QSplitter(Qt::Vertical, this), "SplVisualizacao");
+  divisoria_->addWidget(MontaGrupoVisualizacao());
+  divisoria_->addWidget(MontaGrupoParametrizacao());
+  divisoria_->setChildrenCollapsible(false);
+  divisoria_->setStretchFactor(0, 1);
+  divisoria_->setStretchFactor(1, 1);
+  principal->addWidget(divisoria_, 1);
   principal->addWidget(MontaPainelProgresso());
 
   CmbExcel_ = Nomeado(new QComboBox(this), "CmbExcel");
   CmbExcel_->setVisible(false);
 
+  // A typed name that does not exist is handed back too: choosing a file
+  // decides what happens to it.
   DlgArquivo_ = Nomeado(new QFileDialog(this), "DlgArquivo");
   DlgArquivo_->setOption(QFileDialog::DontUseNativeDialog);
-  DlgArquivo_->setFileMode(QFileDialog::ExistingFile);
+  DlgArquivo_->setFileMode(QFileDialog::AnyFile);
+  DlgArquivo_->setAcceptMode(QFileDialog::AcceptOpen);
+  DlgArquivo_->setLabelText(QFileDialog::Accept, QStringLiteral("&Abrir"));
   DlgArquivo_->setSizeGripEnabled(true);
   DlgArquivo_->setVisible(false);
 
-  // Esc presses "Sai&r"; Enter presses "&Salvar Parametrização  ".
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(esc, &QShortcut::activated, CmdSair_, &QPushButton::click);
-  for (const auto tecla : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* enter = new QShortcut(QKeySequence(tecla), this);
-    connect(enter, &QShortcut::activated, CmdSalvar_, &QPushButton::click);
-  }
   connect(CmdSair_, &QPushButton::clicked, this, &TFrmConversor::CmdSairClick);
+  connect(CmbTipoArquivo_, &QComboBox::activated, this, &TFrmConversor::CmbTipoArquivoClick);
+  connect(BtnArquivo_, &QPushButton::clicked, this, &TFrmConversor::BtnArquivoClick);
+  connect(TxtArquivo_, &QLineEdit::textChanged, this, &TFrmConversor::TxtArquivoChange);
+  connect(CmbArquivos_, &QComboBox::activated, this, &TFrmConversor::CmbArquivosClick);
+  connect(CmdSalvar_, &QPushButton::clicked, this, &TFrmConversor::CmdSalvarClick);
 }
 
 QGroupBox* TFrmConversor::MontaGrupoArquivo() {
   auto* grupo = Nomeado(new QGroupBox(QStringLiteral(" Arquivo a ser convertido : "), this), "GrpArquivo");
   auto* grade = new QGridLayout(grupo);
 
-  CmbTipoArquivo_ = Nomeado(new QComboBox(grupo), "CmbTipoArquivo");
+  CmbTipoArquivo_ = Nomeado(new QComboBox(grupo), "CmbTipoArquivo", QStringLiteral("Tipo de arquivo"));
   for (const auto nome : kNomesTipoArquivo) CmbTipoArquivo_->addItem(ParaQString(nome));
   CmbTipoArquivo_->setEditable(false);
 
-  lblArquivo_ = Nomeado(new QLabel(QStringLiteral(" "), grupo), "lblArquivo");
+  lblArquivo_ = Nomeado(new QLabel(QStringLiteral(" "), grupo), "lblArquivo", QStringLiteral("Arquivo"));
   lblArquivo_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblArquivo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  lblArquivo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblArquivo_->setTextInteractionFlags(Qt::NoTextInteraction);
   lblArquivo_->installEventFilter(this);
-  TxtArquivo_ = Nomeado(new QLineEdit(grupo), "TxtArquivo");
+  TxtArquivo_ = Nomeado(new QLineEdit(grupo), "TxtArquivo", QStringLiteral("Caminho do arquivo"));
   TxtArquivo_->setReadOnly(true);
   TxtArquivo_->setVisible(false);
-  BtnArquivo_ = Nomeado(new QPushButton(QStringLiteral("Procurar"), grupo), "BtnArquivo");
+  TxtArquivo_->installEventFilter(this);
+  BtnArquivo_ = Nomeado(new QPushButton(QStringLiteral("Procurar"), grupo), "BtnArquivo", QStringLiteral("Procurar"));
 
-  CmbLinha_ = Nomeado(new QComboBox(grupo), "CmbLinha");
-  CmbLinha_->setEditable(true);
-  cmbLinhaFinal_ = Nomeado(new QComboBox(grupo), "cmbLinhaFinal");
-  cmbLinhaFinal_->setEditable(true);
-  lblQtde_ = Nomeado(new QLabel(QStringLiteral("Total de Registros: 0"), grupo), "lblQtde");
+  CmbLinha_ = Nomeado(new QComboBox(grupo), "CmbLinha", QStringLiteral("Linha inicial"));
+  PreparaListaLinhas(CmbLinha_, numerosLinha_);
+  cmbLinhaFinal_ = Nomeado(new QComboBox(grupo), "cmbLinhaFinal", QStringLiteral("Linha final"));
+  PreparaListaLinhas(cmbLinhaFinal_, numerosLinha_);
+  lblQtde_ = Nomeado(new QLabel(grupo), "lblQtde", QStringLiteral("Total de registros"));
 
-  rbtLayoutPadrao_ = Nomeado(new QRadioButton(QStringLiteral("Txt-Layout  Padr\u00E3o "), grupo), "rbtLayoutPadrao");
+  rbtLayoutPadrao_ = Nomeado(new QRadioButton(QStringLiteral("Txt-Layout  Padr\u00E3o "), grupo), "rbtLayoutPadrao",
+                             QStringLiteral("Txt-Layout Padr\u00E3o"));
   rbtLayoutPadrao_->setChecked(true);
-  rbtXmlOutros_ = Nomeado(new QRadioButton(QStringLiteral("Xml-Outros Docs"), grupo), "rbtXmlOutros");
+  rbtXmlOutros_ = Nomeado(new QRadioButton(QStringLiteral("Xml-Outros Docs"), grupo), "rbtXmlOutros",
+                          QStringLiteral("Xml-Outros Docs"));
 
-  CmdProcessar_ = Nomeado(new QPushButton(QStringLiteral("&Converter"), grupo), "CmdProcessar");
-  CmdSair_ = Nomeado(new QPushButton(QStringLiteral("Sai&r"), grupo), "CmdSair");
+  CmdProcessar_ =
+      Nomeado(new QPushButton(QStringLiteral("&Converter"), grupo), "CmdProcessar", QStringLiteral("Converter"));
+  CmdSair_ = Nomeado(new QPushButton(QStringLiteral("Sai&r"), grupo), "CmdSair", QStringLiteral("Sair"));
+
+  auto* rotuloInicio = new QLabel(QStringLiteral("Linha inicial : "), grupo);
+  rotuloInicio->setBuddy(CmbLinha_);
+  auto* rotuloFim = new QLabel(QStringLiteral("Linha final : "), grupo);
+  rotuloFim->setBuddy(cmbLinhaFinal_);
 
   grade->addWidget(CmbTipoArquivo_, 0, 0);
   grade->addWidget(lblArquivo_, 0, 1, 1, 4);
   grade->addWidget(BtnArquivo_, 0, 5);
   grade->addWidget(CmdProcessar_, 0, 6);
-  grade->addWidget(new QLabel(QStringLiteral("Linha inicial : "), grupo), 1, 0, Qt::AlignRight);
+  grade->addWidget(rotuloInicio, 1, 0, Qt::AlignRight);
   grade->addWidget(CmbLinha_, 1, 1);
-  grade->addWidget(new QLabel(QStringLiteral("Linha final : "), grupo), 1, 2, Qt::AlignRight);
+  grade->addWidget(rotuloFim, 1, 2, Qt::AlignRight);
   grade->addWidget(cmbLinhaFinal_, 1, 3);
   grade->addWidget(lblQtde_, 1, 4);
   grade->addWidget(rbtLayoutPadrao_, 1, 5);
@@ -126,19 +183,29 @@ QGroupBox* TFrmConversor::MontaGrupoArquivo() {
   grade->addWidget(CmdSair_, 1, 6);
   grade->addWidget(TxtArquivo_, 2, 1);
   grade->setColumnStretch(4, 1);
+  for (QPushButton* botao : {BtnArquivo_, CmdProcessar_, CmdSair_}) botao->setAutoDefault(true);
   return grupo;
 }
 
 QGroupBox* TFrmConversor::MontaGrupoVisualizacao() {
   auto* grupo = Nomeado(new QGroupBox(QStringLiteral(" Visualiza\u00E7\u00E3o : "), this), "GrpVisualizacao");
   auto* grade = new QGridLayout(grupo);
-  TXTArqTexto_ = Nomeado(new QPlainTextEdit(grupo), "TXTArqTexto");
-  TXTArqTexto_->setReadOnly(true);
-  TXTArqTexto_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  TXTArqTexto_->setFont(QFont(QStringLiteral("Courier New"), 9));
-  StgXls_ = Nomeado(new QTableWidget(grupo), "StgXls");
+  const QFont monoespacada = FonteMonoespacada();
+  TXTArqTexto_ = Nomeado(new VisaoTexto(grupo), "TXTArqTexto", QStringLiteral("Visualiza\u00E7\u00E3o do arquivo"));
+  TXTArqTexto_->setFont(monoespacada);
+  StgXls_ = Nomeado(new QTableView(grupo), "StgXls", QStringLiteral("Visualiza\u00E7\u00E3o da planilha"));
+  StgXls_->setFont(monoespacada);
   StgXls_->setVisible(false);
-  PnlStatus_ = Nomeado(new QLabel(grupo), "PnlStatus");
+  StgXls_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StgXls_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  StgXls_->setWordWrap(false);
+  StgXls_->horizontalHeader()->setDefaultSectionSize(139);
+  StgXls_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // Uniform rows: the view never measures a million rows one by one.
+  StgXls_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StgXls_->verticalHeader()->setDefaultSectionSize(QFontMetrics(monoespacada).height() + 4);
+  StgXls_->verticalHeader()->setMinimumWidth(50);
+  PnlStatus_ = Nomeado(new QLabel(grupo), "PnlStatus", QStringLiteral("Situa\u00E7\u00E3o"));
   PnlStatus_->setAlignment(Qt::AlignCenter);
   PnlStatus_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PnlStatus_->setAutoFillBackground(true);
@@ -156,28 +223,33 @@ QGroupBox* TFrmConversor::MontaGrupoParametrizacao() {
       Nomeado(new QGroupBox(QStringLiteral(" Parametriza\u00E7\u00E3o : "), this), "GrpParametrizacao");
   auto* coluna = new QVBoxLayout(grupo);
   auto* linha = new QHBoxLayout;
-  CmbArquivos_ = Nomeado(new QComboBox(grupo), "CmbArquivos");
+  CmbArquivos_ = Nomeado(new QComboBox(grupo), "CmbArquivos", QStringLiteral("Parametriza\u00E7\u00E3o"));
   CmbArquivos_->setEditable(true);
-  CmbArquivos_->setInsertPolicy(QComboBox::InsertAlphabetically);
+  // A typed name is only a proposal for the save dialog: never an item.
+  CmbArquivos_->setInsertPolicy(QComboBox::NoInsert);
   CmbArquivos_->setMaxVisibleItems(15);
   CmbArquivos_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  CmdSalvar_ = Nomeado(new QPushButton(QStringLiteral("&Salvar Parametriza\u00E7\u00E3o  "), grupo), "CmdSalvar");
+  CmdSalvar_ = Nomeado(new QPushButton(QStringLiteral("&Salvar Parametriza\u00E7\u00E3o  "), grupo), "CmdSalvar",
+                       QStringLiteral("Salvar Parametriza\u00E7\u00E3o"));
+  CmdSalvar_->setAutoDefault(true);
   linha->addWidget(CmbArquivos_);
   linha->addWidget(CmdSalvar_);
   coluna->addLayout(linha);
 
-  GrdTemp_ = Nomeado(new QTableView(grupo), "GrdTemp");
+  GrdTemp_ = Nomeado(new QTableView(grupo), "GrdTemp", QStringLiteral("Campos da parametriza\u00E7\u00E3o"));
   GrdTemp_->horizontalHeader()->setSectionsMovable(false);
   GrdTemp_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   GrdTemp_->setTabKeyNavigation(true);
   coluna->addWidget(GrdTemp_, 1);
 
-  BtnEditCondicao_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditCondicao");
-  BtnEditFormat_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditFormat");
+  BtnEditCondicao_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditCondicao",
+                             QStringLiteral("Editar condi\u00E7\u00E3o"));
+  BtnEditFormat_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditFormat",
+                           QStringLiteral("Editar formato"));
   BtnEditCondicao_->setVisible(false);
   BtnEditFormat_->setVisible(false);
 
-  edtObservacao_ = Nomeado(new QLineEdit(grupo), "edtObservacao");
+  edtObservacao_ = Nomeado(new QLineEdit(grupo), "edtObservacao", QStringLiteral("Observa\u00E7\u00F5es"));
   edtObservacao_->setReadOnly(true);
   coluna->addWidget(edtObservacao_);
   return grupo;
@@ -186,15 +258,15 @@ QGroupBox* TFrmConversor::MontaGrupoParametrizacao() {
 QFrame* TFrmConversor::MontaPainelProgresso() {
   PnlProgresso_ = Nomeado(new QFrame(this), "PnlProgresso");
   auto* dentro = new QVBoxLayout(PnlProgresso_);
-  auto* grupo = Nomeado(new QGroupBox(QStringLiteral(" Inserindo dados :  "), PnlProgresso_), "GrpStatus");
-  auto* linha = new QHBoxLayout(grupo);
-  Gauge1_ = Nomeado(new QProgressBar(grupo), "Gauge1");
+  GrpStatus_ = Nomeado(new QGroupBox(QStringLiteral(" Inserindo dados :  "), PnlProgresso_), "GrpStatus");
+  auto* linha = new QHBoxLayout(GrpStatus_);
+  Gauge1_ = Nomeado(new QProgressBar(GrpStatus_), "Gauge1", QStringLiteral("Progresso"));
   Gauge1_->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: navy; }"));
-  btnInterromperProcessamento_ =
-      Nomeado(new QPushButton(QStringLiteral("Interromper"), grupo), "btnInterromperProcessamento");
+  btnInterromperProcessamento_ = Nomeado(new QPushButton(QStringLiteral("Interromper"), GrpStatus_),
+                                         "btnInterromperProcessamento", QStringLiteral("Interromper"));
   linha->addWidget(Gauge1_, 1);
   linha->addWidget(btnInterromperProcessamento_);
-  dentro->addWidget(grupo);
+  dentro->addWidget(GrpStatus_);
   PnlProgresso_->setVisible(false);
   return PnlProgresso_;
 }
@@ -225,16 +297,20 @@ void TFrmConversor::CriaPastas() {
   }
 }
 
+// The remembered settings (the last step) are replayed by
+// CarregaConfiguracoes once the window is on screen, so a long load shows its
+// progress inside the window and its messages over it.
 void TFrmConversor::InicializaTela() {
   PreencheCmbExcel();
   {
     const QSignalBlocker semEvento(CmbTipoArquivo_);
     CmbTipoArquivo_->setCurrentIndex(static_cast<int>(TipoArquivo::Simples));
   }
+  CmbTipoArquivoClick(static_cast<int>(TipoArquivo::Simples));
+  MontaComboArquivos();
   AtualizaStatus(QStringLiteral("Selecione um arquivo."));
   StgXls_->setVisible(false);
   TXTArqTexto_->setVisible(false);
-  repaint();
   MontaCDS();
   CarregaCDS();
   BtnEditCondicao_->setVisible(false);
@@ -273,6 +349,7 @@ void TFrmConversor::CarregaCDS() {
     MostraErro(QStringLiteral("Erro ao carregar dados: "), TextoDaFalha(erro));
   }
   carregandoCampos_ = false;
+  FormataGrid();
 }
 
 void TFrmConversor::AtualizaStatus(const QString& mensagem) {
@@ -289,7 +366,13 @@ void TFrmConversor::AtualizaStatus(const QString& mensagem) {
   }
 }
 
-bool TFrmConversor::FormCloseQuery() { return true; }
+// Closing is refused while a file is being read; otherwise the settings are
+// remembered and the window closes, whatever the way.
+bool TFrmConversor::FormCloseQuery() {
+  if (Carregando()) return false;
+  SalvaConfiguracoes();
+  return true;
+}
 
 void TFrmConversor::CmdSairClick() { close(); }
 
@@ -302,11 +385,30 @@ void TFrmConversor::closeEvent(QCloseEvent* evento) {
 }
 
 bool TFrmConversor::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == lblArquivo_ && evento->type() == QEvent::MouseButtonDblClick) {
-    BtnArquivo_->click();
+  if ((objeto == lblArquivo_ || objeto == TxtArquivo_) && evento->type() == QEvent::MouseButtonDblClick) {
+    if (BtnArquivo_->isEnabled()) BtnArquivo_->click();
     return true;
   }
   return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmConversor::keyPressEvent(QKeyEvent* evento) {
+  if (evento->modifiers() == Qt::NoModifier || evento->modifiers() == Qt::KeypadModifier) {
+    switch (evento->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (CmdSalvar_->isEnabled()) CmdSalvar_->click();
+        evento->accept();
+        return;
+      case Qt::Key_Escape:
+        if (CmdSair_->isEnabled()) CmdSair_->click();
+        evento->accept();
+        return;
+      default:
+        break;
+    }
+  }
+  QWidget::keyPressEvent(evento);
 }
 
 }  // namespace trelmo::gui

@@ -1,10 +1,15 @@
 #pragma once
-// The main window: every control of the program lives here, and the state
-// that the input, parametrization and conversion handlers share.
+// The main window: the input file group on top, the preview below it and the
+// parametrization group at the bottom, with the state their handlers share.
+// Rules live in the core; the window shows, asks and forwards.
 
+#include <QStringList>
 #include <QWidget>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "input/tipo_arquivo.h"
 #include "parametrization/tabela_parametrizacao.h"
 
 class QComboBox;
@@ -13,39 +18,65 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTableView;
-class QTableWidget;
+class QTimer;
 
 namespace trelmo::gui {
+
+class CargaArquivo;
+class ModeloNumerosLinha;
+class VisaoTexto;
+struct ArquivoLidoPrevia;
 
 class TFrmConversor : public QWidget {
   Q_OBJECT
 
  public:
   explicit TFrmConversor(QWidget* parent = nullptr);
+  ~TFrmConversor() override;
 
   // Start-up of the window: folders, the day's log header, caption with the
   // version, then InicializaTela. A failure is shown once and the window
   // opens with what was done before it.
   void FormCreate();
+  // The remembered kind, parametrization, separator, start line and input
+  // file, replayed in that order; run once the window is on screen.
+  void CarregaConfiguracoes();
+  // Writes the five remembered values (and the window's divider); silent.
+  void SalvaConfiguracoes();
 
   // Shows a non-blank message over the preview and disables "&Converter" and
   // the line lists; a blank message hides the panel and enables them.
   void AtualizaStatus(const QString& mensagem);
+
+  // Takes `caminho` as the input file when it exists and loads it.
+  void SelecionaArquivo(const QString& caminho);
 
   int UltimoTipoArquivo() const { return ultimoTipoArquivo_; }
   const std::string& LinhaInicial() const { return linhaInicial_; }
   const std::string& Separador() const { return separador_; }
   // The parametrization table (CdsTemp).
   const TabelaParametrizacao& CdsTemp() const { return cdsTemp_; }
+  // Choices of the COLUNA column: "0" .. the preview grid's columns, after a
+  // workbook or delimited file is loaded; empty otherwise.
+  const QStringList& ColunasPlanilha() const { return colunasPlanilha_; }
+  // True while a file is being read for its preview.
+  bool Carregando() const;
+
+ signals:
+  // A load (successful or not) has ended and the window is usable again.
+  void CargaConcluida();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Enter and Esc that no focused control used press the default and the
+  // cancel buttons.
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void MontaControles();
@@ -63,6 +94,35 @@ class TFrmConversor : public QWidget {
   bool FormCloseQuery();
   void CmdSairClick();
 
+  // Input kind and file
+  TipoArquivo TipoAtual() const;
+  std::string NomeTipoAtual() const;
+  void CmbTipoArquivoClick(int indice);
+  void BtnArquivoClick();
+  void TxtArquivoChange(const QString& caminho);
+  void CarregaArquivo();
+  void CargaTerminou();
+  void AplicaTexto(const ArquivoLidoPrevia& lido);
+  void AplicaSeparador(const ArquivoLidoPrevia& lido);
+  void AplicaPlanilha(const ArquivoLidoPrevia& lido);
+  void FalhaCarga(const QString& texto);
+  void VoltaSemArquivo();
+  void EsvaziaPrevias();
+  // What the start list shows after a load.
+  enum class InicioLista { LembradaOuPrimeira, LembradaOuVazia, Primeira };
+  void PreencheListasLinhas(long long quantidade, int passo, InicioLista inicio);
+  void MostraTotal(long long registros);
+  void DefineColunasPlanilha(int colunas);
+  void MostraProgressoCarga(bool mostra);
+  void AtualizaProgressoCarga();
+  void DefineEntradasHabilitadas(bool habilitadas);
+
+  // Parametrization names
+  void MontaComboArquivos();
+  void CmbArquivosClick();
+  void CmdSalvarClick();
+  void FormataGrid();
+
   // Input file
   QComboBox* CmbTipoArquivo_ = nullptr;
   QLabel* lblArquivo_ = nullptr;
@@ -77,8 +137,9 @@ class TFrmConversor : public QWidget {
   QPushButton* CmdSair_ = nullptr;
   QFileDialog* DlgArquivo_ = nullptr;
   // Preview
-  QPlainTextEdit* TXTArqTexto_ = nullptr;
-  QTableWidget* StgXls_ = nullptr;
+  QSplitter* divisoria_ = nullptr;
+  VisaoTexto* TXTArqTexto_ = nullptr;
+  QTableView* StgXls_ = nullptr;
   QLabel* PnlStatus_ = nullptr;
   // Parametrization
   QComboBox* CmbArquivos_ = nullptr;
@@ -90,16 +151,22 @@ class TFrmConversor : public QWidget {
   QComboBox* CmbExcel_ = nullptr;
   // Progress
   QFrame* PnlProgresso_ = nullptr;
+  QGroupBox* GrpStatus_ = nullptr;
   QProgressBar* Gauge1_ = nullptr;
   QPushButton* btnInterromperProcessamento_ = nullptr;
 
   // Shared state
-  int ultimoTipoArquivo_ = 0;
+  int ultimoTipoArquivo_ = -1;
   std::string linhaInicial_;
   std::string separador_;
   bool carregandoCampos_ = false;
-  bool interrompido_ = false;
   TabelaParametrizacao cdsTemp_;
+  QStringList colunasPlanilha_;
+  ModeloNumerosLinha* numerosLinha_ = nullptr;
+  CargaArquivo* carga_ = nullptr;
+  TipoArquivo tipoEmCarga_ = TipoArquivo::Simples;
+  QTimer* relogioProgresso_ = nullptr;
+  bool cursorDeEspera_ = false;
 };
 
 }  // namespace trelmo::gui

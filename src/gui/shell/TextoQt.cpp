@@ -1,5 +1,6 @@
 #include "gui/shell/TextoQt.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 #include "text/windows1252.h"
@@ -14,6 +15,23 @@ QString ParaQString(std::string_view cp1252) {
 std::string DeQString(const QString& texto) {
   const QByteArray utf8 = texto.toUtf8();
   return Cp1252DeUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+bool CabeEmCp1252(const QString& texto) {
+  for (const char32_t codigo : texto.toUcs4()) {
+    if (!Cp1252DeUnicode(codigo)) return false;
+  }
+  return true;
+}
+
+std::filesystem::path CaminhoDe(const QString& caminho) {
+  const QByteArray bytes = QFile::encodeName(caminho);
+  return std::filesystem::path(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString TextoDoCaminho(const std::filesystem::path& caminho) {
+  const std::string& bytes = caminho.native();
+  return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 QString TextoDaFalha(const std::exception& falha) {

@@ -1,9 +1,11 @@
 #pragma once
 // A throw-away program folder: TRELMO_PASTA points at <temp>/programa, so the
-// general log lands in <temp>/Log and nothing touches the real install.
+// general log lands in <temp>/Log and nothing touches the real install; the
+// remembered settings go to <temp>/config, never to the user's own.
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ class PastaPrograma {
   PastaPrograma() {
     QDir(raiz_.path()).mkpath(QStringLiteral("programa"));
     qputenv(kVariavelPasta, programa().toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, raiz_.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, raiz_.filePath(QStringLiteral("config")));
   }
   ~PastaPrograma() { qunsetenv(kVariavelPasta); }
   PastaPrograma(const PastaPrograma&) = delete;
