@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -168,47 +170,24 @@ class TestVisaoTexto : public QObject {
     QFETCH(QString, dica);
     QTest::mouseClick(visao_->viewport(), Qt::LeftButton, Qt::NoModifier,
                       visao_->PontoDaCelula(clique.x(), clique.y()));
-    for (const QChar tecla : teclas) {
-      switch (tecla.toLatin1()) {
-        case '>':
-          QTest::keyClick(visao_.get(), Qt::Key_Right, Qt::ShiftModifier);
-          break;
-        case '<':
-          QTest::keyClick(visao_.get(), Qt::Key_Left, Qt::ShiftModifier);
-          break;
-        case 'E':
-          QTest::keyClick(visao_.get(), Qt::Key_End, Qt::ShiftModifier);
-          break;
-        case 'H':
-          QTest::keyClick(visao_.get(), Qt::Key_Home, Qt::ShiftModifier);
-          break;
-        case 'D':
-          QTest::keyClick(visao_.get(), Qt::Key_Down, Qt::ShiftModifier);
-          break;
-        case 'U':
-          QTest::keyClick(visao_.get(), Qt::Key_Up, Qt::ShiftModifier);
-          break;
-        case 'P':
-          QTest::keyClick(visao_.get(), Qt::Key_PageDown, Qt::ShiftModifier);
-          break;
-        case 'r':
-          QTest::keyClick(visao_.get(), Qt::Key_Right);
-          break;
-        case 'd':
-          QTest::keyClick(visao_.get(), Qt::Key_Down);
-          break;
-        case 'u':
-          QTest::keyClick(visao_.get(), Qt::Key_Up);
-          break;
-        case 'e':
-          QTest::keyClick(visao_.get(), Qt::Key_End);
-          break;
-        case 'A':
-          QTest::keyClick(visao_.get(), Qt::Key_A, Qt::ControlModifier);
-          break;
-        default:
-          QFAIL("tecla desconhecida");
-      }
+    struct Tecla {
+      char letra;
+      Qt::Key tecla;
+      Qt::KeyboardModifiers modificadores;
+    };
+    static const Tecla kTeclas[] = {
+        {'>', Qt::Key_Right, Qt::ShiftModifier},    {'<', Qt::Key_Left, Qt::ShiftModifier},
+        {'E', Qt::Key_End, Qt::ShiftModifier},      {'H', Qt::Key_Home, Qt::ShiftModifier},
+        {'D', Qt::Key_Down, Qt::ShiftModifier},     {'U', Qt::Key_Up, Qt::ShiftModifier},
+        {'P', Qt::Key_PageDown, Qt::ShiftModifier}, {'r', Qt::Key_Right, Qt::NoModifier},
+        {'d', Qt::Key_Down, Qt::NoModifier},        {'u', Qt::Key_Up, Qt::NoModifier},
+        {'e', Qt::Key_End, Qt::NoModifier},         {'A', Qt::Key_A, Qt::ControlModifier},
+    };
+    for (const QChar letra : teclas) {
+      const auto* tecla = std::find_if(std::begin(kTeclas), std::end(kTeclas),
+                                       [&](const Tecla& t) { return t.letra == letra.toLatin1(); });
+      QVERIFY2(tecla != std::end(kTeclas), "tecla desconhecida");
+      QTest::keyClick(visao_.get(), tecla->tecla, tecla->modificadores);
     }
     QCOMPARE(visao_->TextoDica(), dica);
   }

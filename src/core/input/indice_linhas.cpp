@@ -61,11 +61,11 @@ std::shared_ptr<IndiceLinhas> IndiceLinhas::Constroi(const std::filesystem::path
   std::vector<std::uint64_t>& inicios = indice->inicios_;
   std::vector<char> bloco(std::max<std::size_t>(tamanhoLeitura, 1));
   char* const base = bloco.data();
-  std::string emAberto;         // the part of the open line read in earlier blocks (only for `visita`)
-  std::uint64_t posicao = 0;    // offset in the file of the block's first byte
-  bool inicioPendente = true;   // a line starts at the next byte, if there is one
-  bool crNoFim = false;         // the last block ended with a CR: an LF next is part of its break
-  bool linhaAberta = false;     // a line started and its break has not been seen
+  std::string emAberto;        // the part of the open line read in earlier blocks (only for `visita`)
+  std::uint64_t posicao = 0;   // offset in the file of the block's first byte
+  bool inicioPendente = true;  // a line starts at the next byte, if there is one
+  bool crNoFim = false;        // the last block ended with a CR: an LF next is part of its break
+  bool linhaAberta = false;    // a line started and its break has not been seen
   for (;;) {
     acompanhamento.VerificaInterrupcao();
     const std::size_t lidos = aberto->Le(base, bloco.size());

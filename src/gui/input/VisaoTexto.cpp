@@ -25,7 +25,7 @@
 namespace trelmo::gui {
 namespace {
 
-constexpr int kMargem = 4;                 // pixels before the first column and above the first line
+constexpr int kMargem = 4;                  // pixels before the first column and above the first line
 constexpr char16_t kCelulaControle = 0xB7;  // a TAB or a control byte: one visible cell
 
 // "Courier New" bold where the system has it; otherwise the system's fixed
@@ -128,7 +128,8 @@ struct VisaoTexto::Dados {
     primeira = std::clamp(primeira, 0LL, total);
     quantas = std::min(quantas, total - primeira);
     if (quantas <= 0) return true;
-    if (primeira >= cachePrimeira && primeira + quantas <= cachePrimeira + static_cast<long long>(cache.size())) {
+    if (primeira >= cachePrimeira &&
+        primeira + quantas <= cachePrimeira + static_cast<long long>(cache.size())) {
       return true;
     }
     const long long de = std::max(0LL, primeira - quantas);
@@ -168,12 +169,14 @@ struct VisaoTexto::Dados {
     // The vertical bar counts lines in an int: enough for any text file
     // a person previews (2,147,483,647 lines).
     QScrollBar* vertical = q->verticalScrollBar();
-    vertical->setRange(0, static_cast<int>(std::clamp(Total() - linhasVisiveis, 0LL, static_cast<long long>(INT_MAX))));
+    vertical->setRange(
+        0, static_cast<int>(std::clamp(Total() - linhasVisiveis, 0LL, static_cast<long long>(INT_MAX))));
     vertical->setPageStep(linhasVisiveis);
     vertical->setSingleStep(1);
     // One column more than the widest line, for the cursor after its end.
     QScrollBar* horizontal = q->horizontalScrollBar();
-    horizontal->setRange(0, static_cast<int>(std::clamp(colunas + 1 - colunasVisiveis, 0LL, static_cast<long long>(INT_MAX))));
+    horizontal->setRange(
+        0, static_cast<int>(std::clamp(colunas + 1 - colunasVisiveis, 0LL, static_cast<long long>(INT_MAX))));
     horizontal->setPageStep(colunasVisiveis);
     horizontal->setSingleStep(1);
   }
@@ -226,7 +229,8 @@ struct VisaoTexto::Dados {
     return Primeira() + static_cast<long long>(std::floor(static_cast<double>(ponto.y() - kMargem) / altura));
   }
   long long ColunaDoPonto(const QPoint& ponto) const {
-    return std::max(0LL, Deslocamento() + static_cast<long long>(std::floor((ponto.x() - kMargem) / largura + 0.5)));
+    return std::max(
+        0LL, Deslocamento() + static_cast<long long>(std::floor((ponto.x() - kMargem) / largura + 0.5)));
   }
 
   // A drag or a Shift move to line `n`: the selection stays on the
@@ -313,7 +317,8 @@ QString VisaoTexto::TextoSelecionado() const {
 
 QString VisaoTexto::TextoDica() const {
   if (!d_->TemSelecao()) return {};
-  return ParaQString(TextoDicaPosicao(d_->headerDetalhe, d_->linha + 1, d_->Inicio() + 1, d_->Fim() - d_->Inicio()));
+  return ParaQString(
+      TextoDicaPosicao(d_->headerDetalhe, d_->linha + 1, d_->Inicio() + 1, d_->Fim() - d_->Inicio()));
 }
 
 long long VisaoTexto::PrimeiraLinhaVisivel() const { return d_->Total() > 0 ? d_->Primeira() + 1 : 0; }
@@ -426,10 +431,13 @@ void VisaoTexto::mouseDoubleClickEvent(QMouseEvent* evento) {
   }
   const QPoint ponto = evento->position().toPoint();
   const long long n = d_->LinhaDoPonto(ponto);
-  const long long celula = d_->Deslocamento() + static_cast<long long>(std::floor((ponto.x() - kMargem) / d_->largura));
+  const long long celula =
+      d_->Deslocamento() + static_cast<long long>(std::floor((ponto.x() - kMargem) / d_->largura));
   const std::string* texto = d_->Linha(n);
   if (texto == nullptr || celula < 0 || celula >= static_cast<long long>(texto->size())) return;
-  const auto EmBranco = [&](long long i) { return static_cast<unsigned char>((*texto)[static_cast<std::size_t>(i)]) <= 32; };
+  const auto EmBranco = [&](long long i) {
+    return static_cast<unsigned char>((*texto)[static_cast<std::size_t>(i)]) <= 32;
+  };
   if (EmBranco(celula)) return;
   long long inicio = celula;
   long long fim = celula + 1;

@@ -66,7 +66,8 @@ TEST(IndiceLinhas, NumeraAsLinhasComoOLeitorDaConversao) {
     for (const std::size_t leitura : {std::size_t{1} << 20, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
       if (leitura < 4 && caso.conteudo.size() > 100) continue;
       const auto indice = IndiceLinhas::Constroi(arquivo, {}, {}, leitura);
-      ASSERT_EQ(indice->Quantidade(), static_cast<long long>(esperadas.size())) << caso.nome << " " << leitura;
+      ASSERT_EQ(indice->Quantidade(), static_cast<long long>(esperadas.size()))
+          << caso.nome << " " << leitura;
       EXPECT_EQ(indice->Linhas(0, indice->Quantidade()), esperadas) << caso.nome << " " << leitura;
       for (std::size_t n = 0; n < esperadas.size(); ++n) {
         EXPECT_EQ(indice->Linha(static_cast<long long>(n)), esperadas[n]) << caso.nome << " linha " << n;
@@ -101,8 +102,8 @@ TEST(IndiceLinhas, ArquivoAleatorioLidoEmBlocosDeVariosTamanhos) {
   const std::vector<std::string> esperadas = LinhasDoLeitor(arquivo);
   for (const std::size_t leitura : {1, 2, 3, 7, 64, 1000, 4096}) {
     std::vector<std::string> visitadas;
-    const auto indice =
-        IndiceLinhas::Constroi(arquivo, {}, [&](std::string_view l) { visitadas.emplace_back(l); }, leitura);
+    const auto indice = IndiceLinhas::Constroi(
+        arquivo, {}, [&](std::string_view l) { visitadas.emplace_back(l); }, leitura);
     EXPECT_EQ(indice->Linhas(0, indice->Quantidade()), esperadas) << leitura;
     EXPECT_EQ(visitadas, esperadas) << leitura;
   }
@@ -118,18 +119,10 @@ TEST(IndiceLinhas, TrechosDeLinhasSaoCortadosAsLinhasDoArquivo) {
     V linhas;
   };
   const std::vector<Trecho> trechos = {
-      {0, 1, {"l1"}},
-      {1, 2, {"l2", "l3"}},
-      {2, 3, {"l3", "l4", ""}},
-      {4, 10, {"", "l6"}},
-      {5, 1, {"l6"}},
-      {6, 1, {}},
-      {100, 5, {}},
-      {0, 0, {}},
-      {2, -1, {}},
-      {-2, 3, {"l1"}},
-      {-5, 2, {}},
-      {0, 1000, {"l1", "l2", "l3", "l4", "", "l6"}},
+      {0, 1, {"l1"}},      {1, 2, {"l2", "l3"}}, {2, 3, {"l3", "l4", ""}},
+      {4, 10, {"", "l6"}}, {5, 1, {"l6"}},       {6, 1, {}},
+      {100, 5, {}},        {0, 0, {}},           {2, -1, {}},
+      {-2, 3, {"l1"}},     {-5, 2, {}},          {0, 1000, {"l1", "l2", "l3", "l4", "", "l6"}},
   };
   for (const Trecho& t : trechos) {
     EXPECT_EQ(indice->Linhas(t.primeira, t.quantidade), t.linhas) << t.primeira << "+" << t.quantidade;
@@ -182,11 +175,14 @@ TEST(IndiceLinhas, ArquivoInexistenteFalhaComoOLeitor) {
 
 TEST(IndiceLinhas, ProgressoCresceAteOTamanhoDoArquivo) {
   PastaTemporaria pasta;
-  for (const std::string& conteudo : {std::string(), std::string(10000, 'x') + "\n" + std::string(5000, 'y')}) {
+  for (const std::string& conteudo :
+       {std::string(), std::string(10000, 'x') + "\n" + std::string(5000, 'y')}) {
     const auto arquivo = Grava(pasta, conteudo);
     std::vector<std::pair<std::uint64_t, std::uint64_t>> avisos;
     Acompanhamento acompanhamento;
-    acompanhamento.progresso = [&](std::uint64_t feito, std::uint64_t total) { avisos.emplace_back(feito, total); };
+    acompanhamento.progresso = [&](std::uint64_t feito, std::uint64_t total) {
+      avisos.emplace_back(feito, total);
+    };
     IndiceLinhas::Constroi(arquivo, acompanhamento, {}, 4096);
     ASSERT_FALSE(avisos.empty()) << conteudo.size();
     // At most one notice a read.
@@ -206,7 +202,8 @@ TEST(IndiceLinhas, InterrupcaoParaALeitura) {
     int perguntas = 0;
     Acompanhamento acompanhamento;
     acompanhamento.interrompido = [&] { return perguntas++ >= permitidas; };
-    EXPECT_THROW(IndiceLinhas::Constroi(arquivo, acompanhamento, {}, 4096), LeituraInterrompida) << permitidas;
+    EXPECT_THROW(IndiceLinhas::Constroi(arquivo, acompanhamento, {}, 4096), LeituraInterrompida)
+        << permitidas;
     EXPECT_EQ(perguntas, permitidas + 1);
   }
 }
