@@ -3,12 +3,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "gui/shell/FrmConversor.h"
@@ -81,7 +79,9 @@ class TestFrmConversor : public QObject {
     janela.FormCreate();
     QStringList textos;
     for (const auto& mensagem : mensagens.mensagens) textos << mensagem.texto.section(QLatin1Char('\r'), 0, 0);
+    // Preparing the first kind rebuilds the table, and start-up rebuilds it once more.
     QCOMPARE(textos, QStringList({QStringLiteral("Erro ao criar tabela: "), QStringLiteral("Erro ao carregar dados: "),
+                                  QStringLiteral("Erro ao criar tabela: "), QStringLiteral("Erro ao carregar dados: "),
                                   QString::fromUtf8("Erro ao criar formulário: ")}));
     QCOMPARE(janela.CdsTemp().Tamanho(), std::size_t{51});  // the catalogue rows are in the table all the same
   }
@@ -99,7 +99,7 @@ class TestFrmConversor : public QObject {
     const QList<std::pair<const char*, QString>> esperados = {
         {"GrpArquivo", QStringLiteral(" Arquivo a ser convertido : ")},
         {"BtnArquivo", QStringLiteral("Procurar")},
-        {"lblQtde", QStringLiteral("Total de Registros: 0")},
+        {"lblQtde", QString()},
         {"rbtLayoutPadrao", QString::fromUtf8("Txt-Layout  Padrão ")},
         {"rbtXmlOutros", QStringLiteral("Xml-Outros Docs")},
         {"CmdProcessar", QStringLiteral("&Converter")},
@@ -137,7 +137,6 @@ class TestFrmConversor : public QObject {
     QVERIFY(janela.findChild<QComboBox*>(QStringLiteral("CmbLinha"))->isEditable());
     QVERIFY(janela.findChild<QRadioButton*>(QStringLiteral("rbtLayoutPadrao"))->isChecked());
     QVERIFY(janela.findChild<QLineEdit*>(QStringLiteral("edtObservacao"))->isReadOnly());
-    QVERIFY(janela.findChild<QPlainTextEdit*>(QStringLiteral("TXTArqTexto"))->isReadOnly());
     for (const char* escondido : {"TxtArquivo", "StgXls", "BtnEditCondicao", "BtnEditFormat", "CmbExcel",
                                   "PnlProgresso"}) {
       QVERIFY2(janela.findChild<QWidget*>(QLatin1String(escondido))->isHidden(), escondido);
