@@ -48,11 +48,11 @@ for tipo in fixo delim; do
   for vez in 1 2 3; do
     rm -f "$programa"/cnv/*
     if [ "$tipo" = fixo ]; then
-      mede "trelmo-cli converter (simples) $vez" /dev/null env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+      mede "trelmo-cli converter (simples) $vez" /dev/null env TRELMO_PASTA="$programa" "$build/bin/trelmo-cli" converter \
         --tipo simples --parametrizacao Bench --arquivo "$arquivo"
       delim=0
     else
-      mede "trelmo-cli converter (separador) $vez" /dev/null env TRELMO_PASTA="$programa" "$build/src/cli/trelmo-cli" converter \
+      mede "trelmo-cli converter (separador) $vez" /dev/null env TRELMO_PASTA="$programa" "$build/bin/trelmo-cli" converter \
         --tipo separador --separador ";" --parametrizacao Bench --arquivo "$arquivo"
       delim=1
     fi

@@ -21,7 +21,7 @@ programa="$trabalho/programa-perfil"
 rm -rf "$programa" && cp -r "$trabalho/programa" "$programa" && rm -f "$programa"/cnv/*
 if [ "$tipo" = fixo ]; then opcoes=(--tipo simples); else opcoes=(--tipo separador --separador ";"); fi
 TRELMO_PASTA="$programa" valgrind --tool=callgrind --callgrind-out-file="$trabalho/callgrind.$tipo" \
-  "$build/src/cli/trelmo-cli" converter "${opcoes[@]}" --parametrizacao Bench --arquivo "$entrada" > /dev/null 2> "$trabalho/callgrind.log"
+  "$build/bin/trelmo-cli" converter "${opcoes[@]}" --parametrizacao Bench --arquivo "$entrada" > /dev/null 2> "$trabalho/callgrind.log"
 grep "refs" "$trabalho/callgrind.log" | awk -v n="$n" '{ gsub(",", "", $4); printf "Instruções por registro: %.0f\n", $4 / n }'
 for modo in yes no; do
   if [ "$modo" = yes ]; then echo "-- inclusivas"; else echo "-- próprias"; fi

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QtTest>
 
 #include "gui/shell/Aplicativo.h"
@@ -46,6 +47,44 @@ class TestAplicativo : public QObject {
     QVERIFY(abriu);
     QVERIFY(mensagens.mensagens.isEmpty());
     QVERIFY(QDir(pasta.programa()).exists(QStringLiteral("cnv")));
+  }
+
+  // A remembered input file is read once the window is on screen, and the
+  // window is the one that shows it.
+  void theRememberedFileLoadsAfterTheWindowIsShown() {
+    PastaPrograma pasta;
+    QTemporaryDir bloqueios;
+    const std::filesystem::path arquivo = bloqueios.filePath(QStringLiteral("BRIVO_TRELMO.lock")).toStdString();
+    const QString entrada = pasta.raiz() + QStringLiteral("/entrada.txt");
+    QFile escrita(entrada);
+    QVERIFY(escrita.open(QIODevice::WriteOnly));
+    escrita.write("1\n2\n3\n");
+    escrita.close();
+    QSettings(QStringLiteral("Brivo"), QStringLiteral("Trelmo")).setValue(QStringLiteral("Arquivo"), entrada);
+
+    ApresentadorGravador mensagens;
+    bool visivelAntesDaCarga = false;
+    QString total;
+    QTimer vigia;
+    QElapsedTimer prazo;
+    prazo.start();
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() != QStringLiteral("FrmConversor")) continue;
+        const auto* qtde = janela->findChild<QLabel*>(QStringLiteral("lblQtde"));
+        if (qtde->text().isEmpty()) {
+          visivelAntesDaCarga = visivelAntesDaCarga || janela->isVisible();
+          if (prazo.elapsed() < 20000) return;
+        }
+        total = qtde->text();
+        janela->close();
+      }
+    });
+    vigia.start(0);
+    QCOMPARE(ExecutaTrelmo(*qApp, arquivo), 0);
+    QVERIFY(visivelAntesDaCarga);
+    QCOMPARE(total, QStringLiteral("Total de Registros: 3"));
+    QVERIFY(mensagens.mensagens.isEmpty());
   }
 };
 

@@ -1,6 +1,7 @@
 #include "gui/shell/Aplicativo.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "gui/shell/FrmConversor.h"
 #include "gui/shell/Mensagens.h"
@@ -17,6 +18,10 @@ int ExecutaTrelmo(QApplication& aplicativo, const std::filesystem::path& arquivo
   TFrmConversor janela;
   janela.FormCreate();
   janela.showMaximized();
+  // The remembered settings are replayed once the window is on screen: a
+  // remembered file then loads with its progress inside the window, and any
+  // message appears over it.
+  QTimer::singleShot(0, &janela, &TFrmConversor::CarregaConfiguracoes);
   return aplicativo.exec();
 }
 
