@@ -105,6 +105,8 @@ void TFrmConversor::MontaControles() {
   divisoria_->setChildrenCollapsible(false);
   divisoria_->setStretchFactor(0, 1);
   divisoria_->setStretchFactor(1, 1);
+  // The grid's own size hint would take most of the height: start even.
+  divisoria_->setSizes({1000, 1000});
   principal->addWidget(divisoria_, 1);
   principal->addWidget(MontaPainelProgresso());
 
