@@ -167,5 +167,62 @@ TEST(ZipLeitor, StopsReadingWhenTheReceiverHasEnough) {
   EXPECT_LE(recebidos, 2u * 64 * 1024);
 }
 
+// What a reading gave: the pieces in order and the failure text.
+struct Recebido {
+  std::vector<std::string> pedacos;
+  std::string falha;
+  bool operator==(const Recebido&) const = default;
+};
+
+// Reads entry a.xml with Le or LeAdiantado; the receptor stops after
+// `ateParar` pieces (0: never) or throws at piece `lancaEm` (0: never).
+Recebido Recebe(const std::string& zip, bool adiantado, int ateParar = 0, int lancaEm = 0) {
+  ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()));
+  Recebido recebido;
+  const ReceptorBytes receptor = [&](const char* dados, std::size_t tamanho) {
+    recebido.pedacos.emplace_back(dados, tamanho);
+    const int n = static_cast<int>(recebido.pedacos.size());
+    if (n == lancaEm) throw std::runtime_error("receptor");
+    return n != ateParar;
+  };
+  try {
+    if (adiantado) {
+      leitor.LeAdiantado(*leitor.Procura("a.xml"), receptor);
+    } else {
+      leitor.Le(*leitor.Procura("a.xml"), receptor);
+    }
+  } catch (const std::runtime_error& falha) {
+    recebido.falha = falha.what();
+  }
+  return recebido;
+}
+
+TEST(ZipLeitor, ReadingAheadGivesThePiecesAndFailuresOfTheReadingInPlace) {
+  const std::string grande = Repetido(3 * 1024 * 1024 + 123);
+  struct Caso {
+    const char* descricao;
+    ParteZip parte;
+    int ateParar;
+    int lancaEm;
+  };
+  const std::vector<Caso> casos = {
+      {"compressed", {.nome = "a.xml", .dados = grande}, 0, 0},
+      {"stored", {.nome = "a.xml", .dados = grande, .compacta = false}, 0, 0},
+      {"small, read in place", {.nome = "a.xml", .dados = Repetido(1000)}, 0, 0},
+      {"wrong CRC", {.nome = "a.xml", .dados = grande, .crcDeclarado = 1234}, 0, 0},
+      {"wrong CRC, but the receptor stops before the end", {.nome = "a.xml", .dados = grande, .crcDeclarado = 1234}, 3, 0},
+      {"inflates beyond its declared size", {.nome = "a.xml", .dados = grande, .tamanhoDeclarado = 2 * 1024 * 1024}, 0, 0},
+      {"the receptor stops at once", {.nome = "a.xml", .dados = grande}, 1, 0},
+      {"the receptor throws", {.nome = "a.xml", .dados = grande}, 0, 5},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    const std::string zip = MontaZip({caso.parte});
+    const Recebido noLugar = Recebe(zip, false, caso.ateParar, caso.lancaEm);
+    EXPECT_EQ(Recebe(zip, true, caso.ateParar, caso.lancaEm), noLugar);
+    EXPECT_FALSE(noLugar.pedacos.empty());
+  }
+}
+
 }  // namespace
 }  // namespace trelmo::xlsx

@@ -80,20 +80,35 @@ void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
   const EntradaZip* parte = zip.Procura(primeira.parte);
   if (parte == nullptr) return;  // a missing worksheet part leaves the worksheet empty
   TXlsxWorkSheet& planilha = planilhas_.front();
-  LeituraPlanilha leitura(primeira.parte, planilha, estilos, temCompartilhados ? &compartilhados : nullptr,
-                          data1904_);
+  TextosCompartilhados* textos = temCompartilhados ? &compartilhados : nullptr;
+  // Reports never go back, even when the part is read a second time.
   ProgressoXlsx progresso{0, parte->tamanhoOriginal};
-  bool continua = true;
-  zip.Le(*parte, [&](const char* dados, std::size_t tamanho) {
-    acompanhamento_.VerificaInterrupcao();
-    continua = leitura.Alimenta(dados, tamanho, false);
-    progresso.lidos += tamanho;
-    if (progresso_) progresso_(*this, progresso);
-    acompanhamento_.Informa(progresso.lidos, progresso.total);
-    return continua;
-  });
-  if (continua) leitura.Alimenta("", 0, true);
-  planilha.TerminaLinha();
+  const auto lePlanilha = [&](bool varreduraRapida) {
+    LeituraPlanilha leitura(primeira.parte, planilha, estilos, textos, data1904_, varreduraRapida);
+    std::uint64_t lidos = 0;
+    bool continua = true;
+    zip.LeAdiantado(*parte, [&](const char* dados, std::size_t tamanho) {
+      acompanhamento_.VerificaInterrupcao();
+      continua = leitura.Alimenta(dados, tamanho, false);
+      lidos += tamanho;
+      if (lidos > progresso.lidos) {
+        progresso.lidos = lidos;
+        if (progresso_) progresso_(*this, progresso);
+        acompanhamento_.Informa(progresso.lidos, progresso.total);
+      }
+      return continua;
+    });
+    if (continua) leitura.Alimenta("", 0, true);
+    planilha.TerminaLinha();
+    return !leitura.Recomecar();
+  };
+  // The quick scanner reads the cells unless it meets something it leaves to
+  // the XML parser; the part is then read again, from the start, by the parser.
+  if (!lePlanilha(true)) {
+    planilha = TXlsxWorkSheet(primeira.nome, primeira.estado, formatoData_, formatoHora_);
+    if (textos != nullptr) textos->EsqueceCelulas();
+    lePlanilha(false);
+  }
   // Reading ends at the end of sheetData: what follows counts as read.
   if (progresso.lidos != progresso.total) acompanhamento_.Informa(progresso.total, progresso.total);
 }

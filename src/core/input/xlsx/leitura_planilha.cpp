@@ -16,16 +16,50 @@ constexpr double kDeslocamento1904 = 1462;
 
 LeituraPlanilha::LeituraPlanilha(std::string parte, TXlsxWorkSheet& planilha,
                                  const std::vector<EstiloCelula>& estilos, TextosCompartilhados* compartilhados,
-                                 bool data1904)
+                                 bool data1904, bool varreduraRapida)
     : LeitorXml(std::move(parte)),
       planilha_(planilha),
       estilos_(estilos),
       compartilhados_(compartilhados),
-      data1904_(data1904) {}
+      data1904_(data1904),
+      varreduraRapida_(varreduraRapida) {}
+
+LeituraPlanilha::~LeituraPlanilha() = default;
 
 void LeituraPlanilha::Inicio(const char* nome, const char** atributos) {
+  // The parser's names are "namespace|local".
+  atributosParser_.clear();
+  for (std::size_t i = 0; atributos[i] != nullptr; i += 2) {
+    atributosParser_.push_back(
+        {NomeLocal(atributos[i]), std::strchr(atributos[i], '|') != nullptr, std::string_view(atributos[i + 1])});
+  }
+  const bool antes = emSheetData_;
+  InicioElemento(NomeLocal(nome), atributosParser_);
+  if (!antes && emSheetData_ && varreduraRapida_) EntregaRestoDaParte();
+}
+
+void LeituraPlanilha::Fim(const char* nome) { FimElemento(NomeLocal(nome)); }
+
+void LeituraPlanilha::Texto(const char* dados, int tamanho) {
+  TextoElemento(std::string_view(dados, static_cast<std::size_t>(tamanho)));
+}
+
+bool LeituraPlanilha::Prossegue(const char* dados, std::size_t tamanho, bool ultimo) {
+  if (!varredura_) {
+    ReceptorXml& receptor = *this;
+    varredura_ = std::make_unique<VarreduraXml>(receptor, NomeEntregue(), PrefixosEmVigor());
+  }
+  switch (varredura_->Alimenta(dados, tamanho, ultimo)) {
+    case VarreduraXml::Estado::Continua: return true;
+    case VarreduraXml::Estado::Terminou: return false;
+    case VarreduraXml::Estado::Incomum: break;
+  }
+  recomecar_ = true;
+  return false;
+}
+
+void LeituraPlanilha::InicioElemento(std::string_view local, std::span<const AtributoXml> atributos) {
   ++profundidade_;
-  const std::string_view local = NomeLocal(nome);
   if (!emSheetData_) {
     if (profundidade_ == 2 && local == "sheetData") emSheetData_ = true;
     return;
@@ -66,7 +100,7 @@ void LeituraPlanilha::Inicio(const char* nome, const char** atributos) {
   }
 }
 
-void LeituraPlanilha::Fim(const char* nome) {
+void LeituraPlanilha::FimElemento(std::string_view local) {
   --profundidade_;
   if (!emSheetData_) return;
   captura_ = Captura::Nada;
@@ -77,23 +111,29 @@ void LeituraPlanilha::Fim(const char* nome) {
     Encerra();
   } else if (profundidade_ == 2) {
     planilha_.TerminaLinha();
-  } else if (profundidade_ == 3 && planilha_.LinhaAtual() >= 0 && NomeLocal(nome) == "c") {
+  } else if (profundidade_ == 3 && planilha_.LinhaAtual() >= 0 && local == "c") {
     FimCelula();
   }
 }
 
-void LeituraPlanilha::Texto(const char* dados, int tamanho) {
+void LeituraPlanilha::TextoElemento(std::string_view texto) {
   switch (captura_) {
     case Captura::Nada: break;
-    case Captura::Valor: valor_.append(dados, static_cast<std::size_t>(tamanho)); break;
-    case Captura::TextoIs: textoIs_.append(dados, static_cast<std::size_t>(tamanho)); break;
-    case Captura::TextoRun: textoRun_.append(dados, static_cast<std::size_t>(tamanho)); break;
+    case Captura::Valor: valor_ += texto; break;
+    case Captura::TextoIs: textoIs_ += texto; break;
+    case Captura::TextoRun: textoRun_ += texto; break;
   }
 }
 
-void LeituraPlanilha::InicioLinha(const char** atributos) {
-  const char* r = Atributo(atributos, "r");
-  const auto numero = r ? LeNaturalXlsx(r) : std::nullopt;
+void LeituraPlanilha::InicioLinha(std::span<const AtributoXml> atributos) {
+  // The row number is the first attribute named r, in any namespace.
+  std::optional<std::uint64_t> numero;
+  for (const auto& atributo : atributos) {
+    if (atributo.local == "r") {
+      numero = LeNaturalXlsx(atributo.valor);
+      break;
+    }
+  }
   int indice = 0;
   if (numero && *numero >= 1) {
     if (*numero > static_cast<std::uint64_t>(TXlsxWorkSheet::kMaximoLinhas)) {
@@ -106,7 +146,7 @@ void LeituraPlanilha::InicioLinha(const char** atributos) {
   planilha_.ComecaLinha(indice);
 }
 
-void LeituraPlanilha::InicioCelula(const char** atributos) {
+void LeituraPlanilha::InicioCelula(std::span<const AtributoXml> atributos) {
   coluna_.reset();
   tipo_ = TipoT::Numero;
   estilo_ = 0;
@@ -114,13 +154,15 @@ void LeituraPlanilha::InicioCelula(const char** atributos) {
   valor_.clear();
   textoIs_.clear();
   textoRun_.clear();
-  for (std::size_t i = 0; atributos[i] != nullptr; i += 2) {
-    const char* nome = atributos[i];
-    const char* valor = atributos[i + 1];
-    if (std::strcmp(nome, "r") == 0) {
+  // Cell attributes count only without a namespace.
+  for (const auto& atributo : atributos) {
+    if (atributo.prefixado) continue;
+    const std::string_view nome = atributo.local;
+    const std::string_view valor = atributo.valor;
+    if (nome == "r") {
       coluna_ = ColunaDaReferencia(valor);
-    } else if (std::strcmp(nome, "t") == 0) {
-      const std::string_view t(valor);
+    } else if (nome == "t") {
+      const std::string_view t = valor;
       if (t == "inlineStr" || t == "str") {
         tipo_ = TipoT::TextoEmLinha;
       } else if (t == "s") {
@@ -128,7 +170,7 @@ void LeituraPlanilha::InicioCelula(const char** atributos) {
       } else if (t == "b") {
         tipo_ = TipoT::Verdade;
       }
-    } else if (std::strcmp(nome, "s") == 0) {
+    } else if (nome == "s") {
       const auto estilo = LeNaturalXlsx(valor);
       // An index beyond the style list gives a plain number.
       estilo_ = estilo && *estilo < estilos_.size() ? static_cast<std::size_t>(*estilo) : estilos_.size();

@@ -52,6 +52,9 @@ class TextosCompartilhados {
   std::size_t Quantidade() const { return fins_.size(); }
   // The cell text of shared string `indice`; empty when out of range.
   CelulaXlsx Celula(std::uint64_t indice, std::string& textos);
+  // Forgets where the cell texts were written: the next uses write them again
+  // (for a sheet read again into a new text buffer).
+  void EsqueceCelulas() { prontas_.assign(prontas_.size(), false); }
 
  private:
   class Leitor;

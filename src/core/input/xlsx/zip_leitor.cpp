@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "input/bytes_le.h"
 
@@ -129,6 +133,68 @@ void AplicaExtraZip64(const unsigned char* extra, std::size_t tamanho, EntradaZi
   }
   if (originalCheio || compactadoCheio || posicaoCheia) NaoEhZip();
 }
+
+// Pieces of inflated bytes handed from the thread that inflates to the one
+// that reads them, through a fixed ring of slots: the inflater waits while
+// every slot is full, the reader while every slot is empty.
+class FilaPedacos {
+ public:
+  static constexpr std::size_t kVagas = 8;
+
+  FilaPedacos() {
+    for (auto& vaga : vagas_) vaga.reserve(kPedaco);
+  }
+
+  // Called by the inflater; false once the reader has stopped.
+  bool Poe(const char* dados, std::size_t tamanho) {
+    std::unique_lock trava(mutex_);
+    podePor_.wait(trava, [&] { return cheias_ < kVagas || parado_; });
+    if (parado_) return false;
+    vagas_[(primeira_ + cheias_) % kVagas].assign(dados, dados + tamanho);
+    ++cheias_;
+    podeTirar_.notify_one();
+    return true;
+  }
+  // Called by the inflater when it has nothing more to give.
+  void Fecha() {
+    std::lock_guard trava(mutex_);
+    fechada_ = true;
+    podeTirar_.notify_one();
+  }
+  // Called by the reader: the oldest piece, or null when the inflater closed
+  // the queue and every piece was taken. The piece stays valid until Libera.
+  const std::vector<char>* Tira() {
+    std::unique_lock trava(mutex_);
+    podeTirar_.wait(trava, [&] { return cheias_ > 0 || fechada_; });
+    return cheias_ > 0 ? &vagas_[primeira_] : nullptr;
+  }
+  // The piece returned by Tira is done with: its slot is free again.
+  void Libera() {
+    std::lock_guard trava(mutex_);
+    primeira_ = (primeira_ + 1) % kVagas;
+    --cheias_;
+    podePor_.notify_one();
+  }
+  // Called by the reader: the inflater stops at its next piece.
+  void Para() {
+    std::lock_guard trava(mutex_);
+    parado_ = true;
+    podePor_.notify_one();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable podePor_;
+  std::condition_variable podeTirar_;
+  std::array<std::vector<char>, kVagas> vagas_;
+  std::size_t primeira_ = 0;
+  std::size_t cheias_ = 0;
+  bool fechada_ = false;
+  bool parado_ = false;
+};
+
+// Below this an entry is inflated on the caller's thread.
+constexpr std::uint64_t kMinimoAdiantado = 1 << 20;
 
 }  // namespace
 
@@ -314,6 +380,41 @@ void ZipLeitor::Le(const EntradaZip& entrada, const ReceptorBytes& receptor) {
     }
   }
   if (entregues != entrada.tamanhoOriginal || crc != entrada.crc) Falha(danificada);
+}
+
+void ZipLeitor::LeAdiantado(const EntradaZip& entrada, const ReceptorBytes& receptor) {
+  if (entrada.tamanhoOriginal < kMinimoAdiantado) {
+    Le(entrada, receptor);
+    return;
+  }
+  FilaPedacos fila;
+  std::exception_ptr falha;
+  std::thread inflador([&] {
+    try {
+      Le(entrada, [&fila](const char* dados, std::size_t tamanho) { return fila.Poe(dados, tamanho); });
+    } catch (...) {
+      falha = std::current_exception();
+    }
+    fila.Fecha();
+  });
+  // However the reading ends, the inflater is stopped and waited for.
+  struct Espera {
+    FilaPedacos& fila;
+    std::thread& inflador;
+    ~Espera() {
+      fila.Para();
+      if (inflador.joinable()) inflador.join();
+    }
+  } espera{fila, inflador};
+  while (const std::vector<char>* pedaco = fila.Tira()) {
+    const bool continua = receptor(pedaco->data(), pedaco->size());
+    fila.Libera();
+    // A receptor that stops reads no further, and what the inflater met after
+    // that point does not count, as with Le.
+    if (!continua) return;
+  }
+  inflador.join();
+  if (falha) std::rethrow_exception(falha);
 }
 
 std::string ZipLeitor::LeInteira(const EntradaZip& entrada) {

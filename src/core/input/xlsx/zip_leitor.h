@@ -63,6 +63,11 @@ class ZipLeitor {
   // Throws when the data is damaged, the method unknown, the entry encrypted,
   // or the inflated bytes exceed the declared size or the total limit.
   void Le(const EntradaZip& entrada, const ReceptorBytes& receptor);
+  // The same, but inflating on a thread of its own, a few pieces ahead of the
+  // receptor, which runs on the caller's thread: the pieces, their order, and
+  // what is thrown (at the piece where Le would throw it) are those of Le.
+  // Small entries are read by Le itself.
+  void LeAdiantado(const EntradaZip& entrada, const ReceptorBytes& receptor);
   // The whole entry in memory (for the small parts of a workbook).
   std::string LeInteira(const EntradaZip& entrada);
 
