@@ -11,10 +11,12 @@
 #include <QtTest>
 
 #include "gui/input/VisaoTexto.h"
+#include "gui/shell/Fontes.h"
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
 #include "input/abre_planilha.h"
 #include "input/grade_planilha.h"
+#include "input/indice_linhas.h"
 #include "support/ApresentadorGravador.h"
 #include "support/ExecutorRoteirizado.h"
 #include "support/JanelaTeste.h"
@@ -413,6 +415,18 @@ class TestFrmConversorArquivo : public QObject {
     QCOMPARE(visao->TextoSelecionado(), QString::fromUtf8("linhação"));
   }
 
+  // A core message that names an accented path shows both the message's and
+  // the path's accents intact.
+  void aFailureNamingAnAccentedPathShowsItIntact() {
+    const QString caminho = pasta_->raiz() + QString::fromUtf8("/Relação de embarques.txt");
+    try {
+      IndiceLinhas::Constroi(CaminhoDe(caminho));
+      QFAIL("a missing file was read");
+    } catch (const std::exception& falha) {
+      QCOMPARE(TextoDaFalha(falha), QString::fromUtf8("Arquivo não encontrado: ") + caminho);
+    }
+  }
+
   void theTextPreviewGivesThePositionHint() {
     EscolheTipo(*janela_, 1);
     dialogos_->Escolhe({EscreveArquivo(pasta_->raiz() + QStringLiteral("/hd.txt"), "H0001ABC\nD0001XYZ\n")});
@@ -441,6 +455,13 @@ class TestFrmConversorArquivo : public QObject {
         {"btnInterromperProcessamento", "Interromper"},
     };
     for (const auto& [objeto, nome] : nomes) QCOMPARE(Controle(*janela_, objeto)->accessibleName(), nome);
+  }
+
+  void bothPreviewsDrawEveryCharacterInOneCellWidth() {
+    for (const char* nome : {"TXTArqTexto", "StgXls"}) {
+      QVERIFY2(CelulasDeLarguraIgual(Controle(*janela_, nome)->font()), nome);
+      QVERIFY2(QFontInfo(Controle(*janela_, nome)->font()).bold(), nome);
+    }
   }
 
  private:

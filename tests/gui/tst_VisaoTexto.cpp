@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gui/input/VisaoTexto.h"
+#include "gui/shell/Fontes.h"
 #include "input/indice_linhas.h"
 
 namespace trelmo::gui {
@@ -43,9 +44,8 @@ class TestVisaoTexto : public QObject {
   void cleanup() { visao_.reset(); }
 
   void fonteMonoespacadaENegrito() {
-    const QFontInfo fonte(visao_->font());
-    QVERIFY(fonte.fixedPitch());
-    QVERIFY(fonte.bold());
+    QVERIFY(CelulasDeLarguraIgual(visao_->font()));
+    QVERIFY(QFontInfo(visao_->font()).bold());
   }
 
   void selecaoDaDica_data() {

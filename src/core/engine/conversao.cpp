@@ -22,6 +22,7 @@
 #include "text/numeros.h"
 #include "text/split.h"
 #include "text/texto.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 namespace {
@@ -403,7 +404,7 @@ std::filesystem::path ResultadoConversao::GravaArquivoLayout() {
 
 void ResultadoConversao::DescartaArquivoLayout() { temporario_.reset(); }
 
-std::string ResultadoConversao::PastaSaida() const { return (pastaCnv_ / "").string(); }
+std::string ResultadoConversao::PastaSaida() const { return Cp1252DoCaminho(pastaCnv_ / ""); }
 
 Conversor::Conversor(std::filesystem::path pastaPrograma, Relogio relogio, Sufixo sufixo)
     : pastaPrograma_(std::move(pastaPrograma)), relogio_(std::move(relogio)), sufixo_(std::move(sufixo)) {}
@@ -439,7 +440,7 @@ std::filesystem::path CaminhoTemplateXml(const std::filesystem::path& pastaProgr
 }
 
 std::string MensagemTemplateAusente(const std::filesystem::path& template_) {
-  return "Arquivo: " + template_.string() + "\rN\xE3o encontrado!";
+  return "Arquivo: " + Cp1252DoCaminho(template_) + "\rN\xE3o encontrado!";
 }
 
 }  // namespace trelmo

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "text/texto.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 namespace {
@@ -31,7 +32,7 @@ std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
 }  // namespace
 
 ArquivoLido::ArquivoLido(const std::filesystem::path& caminho) : arquivo_(std::fopen(caminho.c_str(), "rb")) {
-  if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + caminho.string());
+  if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + Cp1252DoCaminho(caminho));
 }
 
 ArquivoLido::~ArquivoLido() { std::fclose(arquivo_); }

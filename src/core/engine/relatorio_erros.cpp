@@ -7,6 +7,7 @@
 #include "output/nome_livre.h"
 #include "shell/utilitarios.h"
 #include "text/numeros.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 namespace {
@@ -50,10 +51,10 @@ std::filesystem::path GravaLogErros(const std::filesystem::path& pastaPrograma, 
                            DoisDigitos(momento.minuto) + DoisDigitos(momento.segundo) + std::string(sufixo) + ".Log";
   const std::filesystem::path caminho = NomeLivre(pastaPrograma / "Log" / nome);
   std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
-  if (!saida) throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo \"" + caminho.string() + "\".");
+  if (!saida) throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo \"" + Cp1252DoCaminho(caminho) + "\".");
   for (const std::string& linha : linhas) saida << linha << "\r\n";
   saida.close();
-  if (!saida) throw std::runtime_error("Erro ao gravar o arquivo \"" + caminho.string() + "\".");
+  if (!saida) throw std::runtime_error("Erro ao gravar o arquivo \"" + Cp1252DoCaminho(caminho) + "\".");
   return caminho;
 }
 

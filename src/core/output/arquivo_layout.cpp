@@ -7,12 +7,13 @@
 
 #include "output/nome_livre.h"
 #include "shell/utilitarios.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 namespace {
 
 std::runtime_error FalhaGravacao(const std::filesystem::path& arquivo) {
-  return std::runtime_error("Erro ao gravar o arquivo \"" + arquivo.string() + "\".");
+  return std::runtime_error("Erro ao gravar o arquivo \"" + Cp1252DoCaminho(arquivo) + "\".");
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ ArquivoLayoutTemporario::ArquivoLayoutTemporario(const std::filesystem::path& pa
   std::string modelo = (pasta / "Trelmo_conversao_XXXXXX.tmp").string();
   descritor_ = mkstemps(modelo.data(), 4);
   if (descritor_ < 0) {
-    throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo tempor\xE1rio na pasta \"" + pasta.string() +
+    throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo tempor\xE1rio na pasta \"" + Cp1252DoCaminho(pasta) +
                              "\".");
   }
   caminho_ = modelo;
@@ -62,7 +63,7 @@ std::filesystem::path ArquivoLayoutTemporario::Conclui(const std::filesystem::pa
   const std::filesystem::path destino = NomeLivre(desejado);
   std::error_code erro;
   std::filesystem::rename(caminho_, destino, erro);
-  if (erro) throw std::runtime_error("Erro ao gravar o arquivo \"" + destino.string() + "\": " + erro.message());
+  if (erro) throw std::runtime_error("Erro ao gravar o arquivo \"" + Cp1252DoCaminho(destino) + "\": " + erro.message());
   concluido_ = true;
   caminho_ = destino;
   return destino;

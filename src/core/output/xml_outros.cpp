@@ -8,6 +8,7 @@
 #include "engine/linhas_texto.h"
 #include "shell/utilitarios.h"
 #include "text/texto.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 namespace {
@@ -163,10 +164,10 @@ std::string EscapaXml(std::string_view valor) {
 std::string LeTemplateXml(const std::filesystem::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   if (!entrada) {
-    throw std::runtime_error("N\xE3o foi poss\xEDvel abrir o arquivo \"" + arquivo.string() + "\".");
+    throw std::runtime_error("N\xE3o foi poss\xEDvel abrir o arquivo \"" + Cp1252DoCaminho(arquivo) + "\".");
   }
   const std::string conteudo((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  if (entrada.bad()) throw std::runtime_error("Erro de leitura do arquivo \"" + arquivo.string() + "\".");
+  if (entrada.bad()) throw std::runtime_error("Erro de leitura do arquivo \"" + Cp1252DoCaminho(arquivo) + "\".");
   std::string texto;
   texto.reserve(conteudo.size() + 64);
   for (const std::string& linha : SeparaLinhas(conteudo)) {
@@ -198,10 +199,10 @@ std::string NomeArquivoXml(std::string_view nomeLog, const Momento& momento, int
 
 void GravaArquivoTexto(const std::filesystem::path& arquivo, std::string_view texto) {
   std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-  if (!saida) throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo \"" + arquivo.string() + "\".");
+  if (!saida) throw std::runtime_error("N\xE3o foi poss\xEDvel criar o arquivo \"" + Cp1252DoCaminho(arquivo) + "\".");
   saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
   saida.close();
-  if (!saida) throw std::runtime_error("Erro ao gravar o arquivo \"" + arquivo.string() + "\".");
+  if (!saida) throw std::runtime_error("Erro ao gravar o arquivo \"" + Cp1252DoCaminho(arquivo) + "\".");
 }
 
 }  // namespace trelmo

@@ -12,6 +12,7 @@
 #include "parametrization/catalogo.h"
 #include "parametrization/escritor_pacote.h"
 #include "parametrization/leitor_pacote.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 
@@ -20,7 +21,7 @@ namespace {
 std::string Razao(int erro) { return std::strerror(erro); }
 
 std::runtime_error FalhaGravacao(const std::filesystem::path& arquivo, int erro) {
-  return std::runtime_error("N\xE3o foi poss\xEDvel gravar o arquivo '" + arquivo.string() + "': " + Razao(erro));
+  return std::runtime_error("N\xE3o foi poss\xEDvel gravar o arquivo '" + Cp1252DoCaminho(arquivo) + "': " + Razao(erro));
 }
 
 // Beside the target, named so that no listing of "*.xml" picks it up.
@@ -53,10 +54,10 @@ void SincronizaPasta(const std::filesystem::path& pasta) {
 std::string LeArquivoInteiro(const std::filesystem::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   if (!entrada) {
-    throw std::runtime_error("N\xE3o foi poss\xEDvel abrir o arquivo '" + arquivo.string() + "': " + Razao(errno));
+    throw std::runtime_error("N\xE3o foi poss\xEDvel abrir o arquivo '" + Cp1252DoCaminho(arquivo) + "': " + Razao(errno));
   }
   std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  if (entrada.bad()) throw std::runtime_error("N\xE3o foi poss\xEDvel ler o arquivo '" + arquivo.string() + "'.");
+  if (entrada.bad()) throw std::runtime_error("N\xE3o foi poss\xEDvel ler o arquivo '" + Cp1252DoCaminho(arquivo) + "'.");
   return bytes;
 }
 
@@ -98,7 +99,7 @@ TabelaParametrizacao MontaCDS(const std::filesystem::path& pastaPrograma) {
   std::error_code erro;
   std::filesystem::remove(temp, erro);
   if (erro) {
-    throw std::runtime_error("N\xE3o foi poss\xEDvel excluir o arquivo '" + temp.string() + "': " + erro.message());
+    throw std::runtime_error("N\xE3o foi poss\xEDvel excluir o arquivo '" + Cp1252DoCaminho(temp) + "': " + erro.message());
   }
   SalvaTabela(TabelaParametrizacao{}, temp);
   return CarregaTabela(temp);

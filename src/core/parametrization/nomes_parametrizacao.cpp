@@ -7,6 +7,7 @@
 #include "parametrization/atualizacao.h"
 #include "shell/pastas.h"
 #include "text/texto.h"
+#include "text/windows1252.h"
 
 namespace trelmo {
 
@@ -16,7 +17,7 @@ constexpr std::string_view kExtensao = ".xml";
 
 void ConferePasta(const std::filesystem::path& pasta) {
   if (!std::filesystem::is_directory(pasta)) {
-    throw FalhaParaMostrar("N\xE3o foi encontrada a pasta '" + pasta.string() + "'.");
+    throw FalhaParaMostrar("N\xE3o foi encontrada a pasta '" + Cp1252DoCaminho(pasta) + "'.");
   }
 }
 

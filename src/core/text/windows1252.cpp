@@ -148,3 +148,40 @@ std::string Cp1252DeUtf8(std::string_view texto) {
 }
 
 }  // namespace trelmo
+
+namespace trelmo {
+
+namespace {
+
+// Well-formed UTF-8: each lead byte followed by as many continuation bytes as
+// it announces, no overlong two-byte form, nothing beyond U+10FFFF.
+bool EhUtf8(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto lider = static_cast<unsigned char>(texto[i]);
+    std::size_t tamanho = 1;
+    if (lider >= 0xC2 && lider <= 0xDF) {
+      tamanho = 2;
+    } else if (lider >= 0xE0 && lider <= 0xEF) {
+      tamanho = 3;
+    } else if (lider >= 0xF0 && lider <= 0xF4) {
+      tamanho = 4;
+    } else if (lider >= 0x80) {
+      return false;
+    }
+    if (i + tamanho > texto.size()) return false;
+    for (std::size_t k = 1; k < tamanho; ++k) {
+      if ((static_cast<unsigned char>(texto[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += tamanho;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Cp1252DoCaminho(const std::filesystem::path& caminho) {
+  const std::string& bytes = caminho.native();
+  return EhUtf8(bytes) ? Cp1252DeUtf8(bytes) : bytes;
+}
+
+}  // namespace trelmo

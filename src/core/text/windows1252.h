@@ -3,6 +3,7 @@
 // These are the only conversions between it and Unicode (UTF-8 outside the
 // core, QString at the GUI boundary goes through UTF-8 as well).
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +24,10 @@ std::string Utf8DeCp1252(std::string_view texto);
 // UTF-8 text as Windows-1252: a character the code page lacks becomes "?", and
 // so does every byte of a malformed UTF-8 sequence.
 std::string Cp1252DeUtf8(std::string_view texto);
+
+// A path as it reads inside a Windows-1252 message. File names are bytes,
+// UTF-8 on Linux: a valid UTF-8 name is converted (a character the code page
+// lacks becomes "?"), any other is taken byte for byte.
+std::string Cp1252DoCaminho(const std::filesystem::path& caminho);
 
 }  // namespace trelmo

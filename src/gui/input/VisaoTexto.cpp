@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/shell/Fontes.h"
 #include "gui/shell/TextoQt.h"
 #include "input/indice_linhas.h"
 
@@ -28,23 +29,6 @@ namespace {
 constexpr int kMargem = 4;                  // pixels before the first column and above the first line
 constexpr char16_t kCelulaControle = 0xB7;  // a TAB or a control byte: one visible cell
 
-// "Courier New" bold where the system has it; otherwise the system's fixed
-// font, bold. Either way a font whose every cell is as wide as the others.
-QFont FonteDaVisao() {
-  QFont fonte = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-                    ? QFont(QStringLiteral("Courier New"), 9)
-                    : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fonte.setStyleHint(QFont::TypeWriter);
-  fonte.setFixedPitch(true);
-  if (!QFontInfo(fonte).fixedPitch()) {
-    fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fonte.setStyleHint(QFont::TypeWriter);
-    fonte.setFixedPitch(true);
-  }
-  fonte.setBold(true);
-  fonte.setKerning(false);
-  return fonte;
-}
 
 QString DicaVisivel(QString dica) { return dica.replace(QChar(u'\r'), QChar(u'\n')); }
 
@@ -257,7 +241,7 @@ struct VisaoTexto::Dados {
 };
 
 VisaoTexto::VisaoTexto(QWidget* parent) : QAbstractScrollArea(parent), d_(std::make_unique<Dados>(this)) {
-  setFont(FonteDaVisao());
+  setFont(FonteMonoespacada());
   d_->Metricas();
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +24,7 @@
 #include "gui/input/CargaArquivo.h"
 #include "gui/input/ModelosPrevia.h"
 #include "gui/input/VisaoTexto.h"
+#include "gui/shell/Fontes.h"
 #include "gui/shell/LogAplicativo.h"
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
@@ -48,17 +47,6 @@ T* Nomeado(T* controle, const char* nome, const QString& nomeAcessivel = {}) {
   controle->setObjectName(QLatin1String(nome));
   if (!nomeAcessivel.isEmpty()) controle->setAccessibleName(nomeAcessivel);
   return controle;
-}
-
-// "Courier New" bold where the machine has it, else the system's fixed font:
-// the columns of a fixed-width file only line up in a monospaced font.
-QFont FonteMonoespacada() {
-  QFont fonte(QStringLiteral("Courier New"));
-  fonte.setStyleHint(QFont::TypeWriter);
-  fonte.setFixedPitch(true);
-  if (!QFontInfo(fonte).fixedPitch()) fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fonte.setBold(true);
-  return fonte;
 }
 
 // An editable line list over a model of numbers: no completer (its linear
@@ -194,7 +182,6 @@ QGroupBox* TFrmConversor::MontaGrupoVisualizacao() {
   auto* grade = new QGridLayout(grupo);
   const QFont monoespacada = FonteMonoespacada();
   TXTArqTexto_ = Nomeado(new VisaoTexto(grupo), "TXTArqTexto", QStringLiteral("Visualiza\u00E7\u00E3o do arquivo"));
-  TXTArqTexto_->setFont(monoespacada);
   StgXls_ = Nomeado(new QTableView(grupo), "StgXls", QStringLiteral("Visualiza\u00E7\u00E3o da planilha"));
   StgXls_->setFont(monoespacada);
   StgXls_->setVisible(false);

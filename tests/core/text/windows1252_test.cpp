@@ -127,6 +127,26 @@ TEST(Windows1252Test, CadaByteDeSequenciaMalFormadaViraInterrogacao) {
   }
 }
 
+// A path inside a message: UTF-8 names read as the user typed them, other
+// bytes pass unchanged (they are not text the program can guess).
+TEST(Windows1252Test, CaminhoNaMensagem) {
+  struct Caso {
+    const char* nome;
+    std::string caminho;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"ascii", "/home/ana/entrada.txt", "/home/ana/entrada.txt"},
+      {"acentos em UTF-8", "/home/Jo\xC3\xA3o/Rela\xC3\xA7\xC3\xA3o.txt", "/home/Jo\xE3o/Rela\xE7\xE3o.txt"},
+      {"caractere fora do Windows-1252", "/tmp/\xE2\x86\x92.txt", "/tmp/?.txt"},
+      {"bytes que nao sao UTF-8", "/tmp/Rela\xE7\xE3o.txt", "/tmp/Rela\xE7\xE3o.txt"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(Cp1252DoCaminho(std::filesystem::path(caso.caminho)), caso.esperado);
+  }
+}
+
 TEST(Windows1252Test, NulEhCaractereComum) {
   EXPECT_EQ(Utf8DeCp1252("a\0b"s), "a\0b"s);
   EXPECT_EQ(Cp1252DeUtf8("a\0b"s), "a\0b"s);
