@@ -12,9 +12,8 @@ namespace {
 
 constexpr std::size_t kTamanhoBuffer = 1 << 20;
 
-// Position of the first CR or LF of base[de, ate), or `ate`. Searched in
-// windows, so that a file without one of the two never makes a search run
-// over the whole buffer for every line.
+}  // namespace
+
 std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
   constexpr std::size_t kJanela = 1024;
   while (de < ate) {
@@ -28,8 +27,6 @@ std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
   }
   return ate;
 }
-
-}  // namespace
 
 ArquivoLido::ArquivoLido(const std::filesystem::path& caminho) : arquivo_(std::fopen(caminho.c_str(), "rb")) {
   if (arquivo_ == nullptr) throw std::runtime_error("Arquivo n\xE3o encontrado: " + Cp1252DoCaminho(caminho));

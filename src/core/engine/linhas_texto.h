@@ -84,6 +84,11 @@ struct MedidaLinhas {
 MedidaLinhas MedeLinhas(const std::filesystem::path& arquivo,
                         std::size_t tamanhoLeitura = std::size_t{1} << 20);
 
+// Position of the first CR or LF of base[de, ate), or `ate`. Searched in
+// windows, so that a text without one of the two never makes a search run
+// over the whole buffer for every line.
+std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate);
+
 // The lines of a text held in memory, by the same rule.
 std::vector<std::string> SeparaLinhas(std::string_view texto);
 

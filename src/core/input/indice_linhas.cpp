@@ -10,23 +10,6 @@ namespace {
 
 const char* const kErroLeitura = "Erro de leitura do arquivo.";
 
-// Position of the first CR or LF of base[de, ate), or `ate`. The LF is looked
-// for first, in windows, and the CR only before it: a file without CR never
-// makes the second search run over the whole block for every line.
-std::size_t ProximaQuebra(const char* base, std::size_t de, std::size_t ate) {
-  constexpr std::size_t kJanela = 1024;
-  while (de < ate) {
-    const std::size_t janela = std::min(ate - de, kJanela);
-    const auto* lf = static_cast<const char*>(std::memchr(base + de, '\n', janela));
-    const std::size_t limite = lf != nullptr ? static_cast<std::size_t>(lf - base) : de + janela;
-    const auto* cr = static_cast<const char*>(std::memchr(base + de, '\r', limite - de));
-    if (cr != nullptr) return static_cast<std::size_t>(cr - base);
-    if (lf != nullptr) return limite;
-    de += janela;
-  }
-  return ate;
-}
-
 // Room for the lines of a file of `tamanho` bytes, guessed from the first
 // block read: `linhas` lines started in its `lidos` bytes. A little more than
 // the guess, so that a file of even lines does not grow the vector at its

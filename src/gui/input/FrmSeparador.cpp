@@ -1,9 +1,7 @@
 #include "gui/input/FrmSeparador.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
@@ -21,26 +19,10 @@ TFrmSeparador::TFrmSeparador(QWidget* parent) : DialogoComBotoes(parent) {
   TxtNome_ = new QLineEdit(this);
   TxtNome_->setObjectName(QStringLiteral("TxtNome"));
   TxtNome_->setAccessibleName(QStringLiteral("Separador"));
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-  ok->setObjectName(QStringLiteral("BtnOk"));
-  ok->setAccessibleName(QStringLiteral("Ok"));
-  ok->setDefault(true);
-  auto* cancelar = new QPushButton(QStringLiteral("Ca&ncelar"), this);
-  cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-  cancelar->setAccessibleName(QStringLiteral("Cancelar"));
-  DefineBotaoCancelar(cancelar);
+  const Botoes botoes = MontaConteudo(TxtNome_, QStringLiteral("&Ok"), "BtnOk", QStringLiteral("Ok"));
 
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch(1);
-  botoes->addWidget(ok);
-  botoes->addWidget(cancelar);
-  auto* coluna = new QVBoxLayout(this);
-  coluna->addWidget(TxtNome_);
-  coluna->addLayout(botoes);
-  coluna->setSizeConstraint(QLayout::SetFixedSize);
-
-  connect(ok, &QPushButton::clicked, this, &TFrmSeparador::BtnOkClick);
-  connect(cancelar, &QPushButton::clicked, this, &TFrmSeparador::BtnCancelarClick);
+  connect(botoes.confirmar, &QPushButton::clicked, this, &TFrmSeparador::BtnOkClick);
+  connect(botoes.cancelar, &QPushButton::clicked, this, &TFrmSeparador::BtnCancelarClick);
 }
 
 void TFrmSeparador::BtnOkClick() {

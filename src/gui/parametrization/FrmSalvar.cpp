@@ -1,7 +1,6 @@
 #include "gui/parametrization/FrmSalvar.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -37,28 +36,11 @@ TFrmSalvar::TFrmSalvar(std::filesystem::path pastaPrograma, std::string nomeTipo
   auto* dentro = new QVBoxLayout(grupo);
   dentro->addWidget(TxtNome_);
 
-  auto* salvar = new QPushButton(QStringLiteral("&Salvar"), this);
-  salvar->setObjectName(QStringLiteral("BtnSalvar"));
-  salvar->setAccessibleName(QStringLiteral("Salvar"));
-  salvar->setDefault(true);
-  auto* cancelar = new QPushButton(QStringLiteral("Ca&ncelar"), this);
-  cancelar->setObjectName(QStringLiteral("BtnCancelar"));
-  cancelar->setAccessibleName(QStringLiteral("Cancelar"));
-  DefineBotaoCancelar(cancelar);
-
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch(1);
-  botoes->addWidget(salvar);
-  botoes->addWidget(cancelar);
-  auto* coluna = new QVBoxLayout(this);
-  coluna->addWidget(grupo);
-  coluna->addLayout(botoes);
+  const Botoes botoes = MontaConteudo(grupo, QStringLiteral("&Salvar"), "BtnSalvar", QStringLiteral("Salvar"));
   setMinimumWidth(308);
-  setSizeGripEnabled(false);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(salvar, &QPushButton::clicked, this, &TFrmSalvar::BtnSalvarClick);
-  connect(cancelar, &QPushButton::clicked, this, &TFrmSalvar::BtnCancelarClick);
+  connect(botoes.confirmar, &QPushButton::clicked, this, &TFrmSalvar::BtnSalvarClick);
+  connect(botoes.cancelar, &QPushButton::clicked, this, &TFrmSalvar::BtnCancelarClick);
 }
 
 void TFrmSalvar::DefineNome(const QString& nome) { TxtNome_->setText(nome.trimmed()); }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QWidget;
 
 namespace trelmo::gui {
 
@@ -19,6 +20,14 @@ class DialogoComBotoes : public QDialog {
   void reject() override;
 
  protected:
+  struct Botoes {
+    QPushButton* confirmar;
+    QPushButton* cancelar;
+  };
+  // Lays out `conteudo` over a row with the default button (caption
+  // `legenda`, object name `nome`) and "Ca&ncelar" (BtnCancelar), which Esc
+  // presses; the dialog keeps the size of its content.
+  Botoes MontaConteudo(QWidget* conteudo, const QString& legenda, const char* nome, const QString& nomeAcessivel);
   // The button that Esc presses (none: Esc does nothing).
   void DefineBotaoCancelar(QPushButton* botao) { cancelar_ = botao; }
   // Allows the close and ends the dialog with `resultado`.
