@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   const auto* texto = reinterpret_cast<const char*>(dados);
   // The last byte chooses the piece size, so cuts fall inside every kind of token.
   const std::size_t pedaco = tamanho > 0 ? 1 + dados[tamanho - 1] % 97 : 1;
-  const Resultado parser = Le(texto, tamanho, false, tamanho > 0 ? tamanho : 1);
+  // Both in the same pieces: where expat places an error depends on them.
+  const Resultado parser = Le(texto, tamanho, false, pedaco);
   const Resultado rapida = Le(texto, tamanho, true, pedaco);
   if (rapida.recomecar) {
     if (!rapida.falha.empty()) {

@@ -149,13 +149,12 @@ TEST(VarreduraXml, GivesTheParsersCellsOrLeavesThePartToIt) {
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.descricao);
-    const Leitura parser = Le(caso.xml, false, caso.xml.size());
     for (const std::size_t pedaco : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{64},
                                      caso.xml.size()}) {
       SCOPED_TRACE(pedaco);
       const Leitura rapida = Le(caso.xml, true, pedaco);
       if (caso.rapida) {
-        EXPECT_EQ(rapida, parser);
+        EXPECT_EQ(rapida, Le(caso.xml, false, pedaco));
       } else {
         EXPECT_TRUE(rapida.recomecar) << rapida;
         EXPECT_EQ(rapida.falha, "");
@@ -177,7 +176,7 @@ TEST(VarreduraXml, PartsItNeverTakesStayWithTheParser) {
   for (const auto& [descricao, xml] : casos) {
     SCOPED_TRACE(descricao);
     for (const std::size_t pedaco : {std::size_t{1}, std::size_t{7}, xml.size()}) {
-      EXPECT_EQ(Le(xml, true, pedaco), Le(xml, false, xml.size()));
+      EXPECT_EQ(Le(xml, true, pedaco), Le(xml, false, pedaco));
     }
   }
   // The attribute list's default type applies to the cell without one.

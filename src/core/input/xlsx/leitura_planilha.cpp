@@ -206,10 +206,17 @@ void LeituraPlanilha::FimCelula() {
 }
 
 void LeituraPlanilha::AcrescentaNumero() {
+  std::string& textos = planilha_.Textos();
+  const bool dataHora = estilo_ < estilos_.size() && estilos_[estilo_].tipo == TipoNumero::DataHora;
+  // Up to 15 digits without a leading zero: the general format prints them as they are.
+  if (!dataHora && !valor_.empty() && valor_.size() <= 15 && (valor_[0] != '0' || valor_.size() == 1) &&
+      valor_.find_first_not_of("0123456789") == std::string::npos) {
+    textos += valor_;
+    return;
+  }
   const auto numero = LeNumeroXlsx(valor_);
   if (!numero) return;  // an error value such as #N/A: an empty cell
-  std::string& textos = planilha_.Textos();
-  if (estilo_ < estilos_.size() && estilos_[estilo_].tipo == TipoNumero::DataHora) {
+  if (dataHora) {
     const FormaDataHora forma = estilos_[estilo_].forma;
     // The 1904 system moves dates; elapsed hours are a duration and keep their value.
     const bool desloca = data1904_ && forma != FormaDataHora::HorasCorridas;

@@ -69,9 +69,13 @@ char Entidade(std::string_view nome) {
   return 0;
 }
 
-std::string_view Local(std::string_view nome) {
-  const std::size_t doisPontos = nome.find(':');
-  return doisPontos == std::string_view::npos ? nome : nome.substr(doisPontos + 1);
+// Names are short: a loop beats a call to memcmp.
+bool Iguais(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -176,9 +180,19 @@ const char* VarreduraXml::Marcacao(const char* p, const char* fim) {
   if (p[1] == '/') return FimDeTag(p, fim);
   if (!Eh(p[1], kInicioNome)) return Incomum();  // also "<!" and "<?"
   const char* q = p + 1;
-  while (q < fim && Eh(*q, kNome)) ++q;
+  const char* doisPontos = nullptr;
+  while (q < fim && Eh(*q, kNome)) {
+    if (*q == ':' && doisPontos == nullptr) doisPontos = q;
+    ++q;
+  }
   if (q == fim) return nullptr;
   const std::string_view nome(p + 1, static_cast<std::size_t>(q - p - 1));
+  std::string_view local = nome;
+  if (doisPontos != nullptr) {
+    local = std::string_view(doisPontos + 1, static_cast<std::size_t>(q - doisPontos - 1));
+    const std::string_view prefixo(p + 1, static_cast<std::size_t>(doisPontos - p - 1));
+    if (local.empty() || local.find(':') != std::string_view::npos || !PrefixoLigado(prefixo)) return Incomum();
+  }
   atributos_.clear();
   bool vazio = false;
   for (;;) {
@@ -198,48 +212,49 @@ const char* VarreduraXml::Marcacao(const char* p, const char* fim) {
     }
     if (q == antes || !Eh(*q, kInicioNome)) return Incomum();
     const char* inicioNome = q;
-    while (q < fim && Eh(*q, kNome)) ++q;
-    const std::string_view atributo(inicioNome, static_cast<std::size_t>(q - inicioNome));
+    const char* doisPontosAtributo = nullptr;
+    while (q < fim && Eh(*q, kNome)) {
+      if (*q == ':' && doisPontosAtributo == nullptr) doisPontosAtributo = q;
+      ++q;
+    }
+    const char* fimNome = q;
     while (q < fim && EhBranco(*q)) ++q;
     if (q == fim) return nullptr;
     if (*q != '=') return Incomum();
     ++q;
     while (q < fim && EhBranco(*q)) ++q;
     if (q == fim) return nullptr;
-    if (*q != '"' && *q != '\'') return Incomum();
-    const char* inicioValor = q + 1;
-    const auto* aspa = static_cast<const char*>(std::memchr(inicioValor, *q, static_cast<std::size_t>(fim - inicioValor)));
-    if (aspa == nullptr) return nullptr;
-    for (const char* v = inicioValor; v < aspa;) {
-      if (Eh(*v, kValor)) {
-        ++v;
-      } else if (const int n = static_cast<unsigned char>(*v) >= 0x80 ? CaractereUtf8(v, aspa) : 0; n > 0) {
-        v += n;
-      } else {
-        return Incomum();
+    const char aspa = *q;
+    if (aspa != '"' && aspa != '\'') return Incomum();
+    const char* inicioValor = ++q;
+    for (;;) {
+      if (q == fim) return nullptr;
+      if (*q == aspa) break;
+      if (Eh(*q, kValor)) {
+        ++q;
+        continue;
       }
+      const int n = static_cast<unsigned char>(*q) >= 0x80 ? CaractereUtf8(q, fim) : 0;
+      if (n < 0) return nullptr;
+      if (n == 0) return Incomum();
+      q += n;
     }
-    const std::size_t doisPontos = atributo.find(':');
-    const bool prefixado = doisPontos != std::string_view::npos;
-    const std::string_view local = Local(atributo);
-    if (prefixado) {
-      const std::string_view prefixo = atributo.substr(0, doisPontos);
-      if (local.empty() || local.find(':') != std::string_view::npos) return Incomum();
+    const std::string_view valor(inicioValor, static_cast<std::size_t>(q - inicioValor));
+    ++q;
+    std::string_view localAtributo(inicioNome, static_cast<std::size_t>(fimNome - inicioNome));
+    if (doisPontosAtributo != nullptr) {
+      const std::string_view prefixo(inicioNome, static_cast<std::size_t>(doisPontosAtributo - inicioNome));
+      localAtributo = std::string_view(doisPontosAtributo + 1, static_cast<std::size_t>(fimNome - doisPontosAtributo - 1));
+      if (localAtributo.empty() || localAtributo.find(':') != std::string_view::npos) return Incomum();
       if (prefixo != "xml" && (prefixo == "xmlns" || !PrefixoLigado(prefixo))) return Incomum();
-    } else if (atributo == "xmlns") {
+    } else if (localAtributo == "xmlns") {
       return Incomum();
     }
     // Two attributes of one local name are left to the parser, whatever their prefixes.
     for (const auto& outro : atributos_) {
-      if (outro.local == local) return Incomum();
+      if (outro.local == localAtributo) return Incomum();
     }
-    atributos_.push_back({local, prefixado, std::string_view(inicioValor, static_cast<std::size_t>(aspa - inicioValor))});
-    q = aspa + 1;
-  }
-  const std::string_view local = Local(nome);
-  if (local.size() != nome.size()) {
-    const std::string_view prefixo = nome.substr(0, nome.size() - local.size() - 1);
-    if (local.empty() || local.find(':') != std::string_view::npos || !PrefixoLigado(prefixo)) return Incomum();
+    atributos_.push_back({localAtributo, doisPontosAtributo != nullptr, valor});
   }
   receptor_.InicioElemento(local, atributos_);
   if (vazio) {
@@ -253,19 +268,25 @@ const char* VarreduraXml::Marcacao(const char* p, const char* fim) {
 
 const char* VarreduraXml::FimDeTag(const char* p, const char* fim) {
   const char* q = p + 2;
-  while (q < fim && Eh(*q, kNome)) ++q;
+  const char* doisPontos = nullptr;
+  while (q < fim && Eh(*q, kNome)) {
+    if (*q == ':' && doisPontos == nullptr) doisPontos = q;
+    ++q;
+  }
   const std::string_view nome(p + 2, static_cast<std::size_t>(q - p - 2));
+  const std::string_view local =
+      doisPontos == nullptr ? nome : std::string_view(doisPontos + 1, static_cast<std::size_t>(q - doisPontos - 1));
   while (q < fim && EhBranco(*q)) ++q;
   if (q == fim) return nullptr;
   if (*q != '>') return Incomum();
   if (inicios_.empty()) {
-    if (nome != externo_) return Incomum();
+    if (!Iguais(nome, externo_)) return Incomum();
     estado_ = Estado::Terminou;
-    receptor_.FimElemento(Local(nome));
+    receptor_.FimElemento(local);
     return q + 1;
   }
-  if (nome != std::string_view(abertos_).substr(inicios_.back())) return Incomum();
-  receptor_.FimElemento(Local(nome));
+  if (!Iguais(nome, std::string_view(abertos_).substr(inicios_.back()))) return Incomum();
+  receptor_.FimElemento(local);
   abertos_.resize(inicios_.back());
   inicios_.pop_back();
   return q + 1;

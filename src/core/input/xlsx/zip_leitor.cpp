@@ -135,11 +135,12 @@ void AplicaExtraZip64(const unsigned char* extra, std::size_t tamanho, EntradaZi
 }
 
 // Pieces of inflated bytes handed from the thread that inflates to the one
-// that reads them, through a fixed ring of slots: the inflater waits while
-// every slot is full, the reader while every slot is empty.
+// that reads them, through a fixed ring of slots. The inflater, the faster of
+// the two, waits when every slot is full until half of them are free again,
+// so the threads take turns in runs rather than piece by piece.
 class FilaPedacos {
  public:
-  static constexpr std::size_t kVagas = 8;
+  static constexpr std::size_t kVagas = 16;
 
   FilaPedacos() {
     for (auto& vaga : vagas_) vaga.reserve(kPedaco);
@@ -148,11 +149,10 @@ class FilaPedacos {
   // Called by the inflater; false once the reader has stopped.
   bool Poe(const char* dados, std::size_t tamanho) {
     std::unique_lock trava(mutex_);
-    podePor_.wait(trava, [&] { return cheias_ < kVagas || parado_; });
+    if (cheias_ == kVagas) podePor_.wait(trava, [&] { return cheias_ <= kVagas / 2 || parado_; });
     if (parado_) return false;
     vagas_[(primeira_ + cheias_) % kVagas].assign(dados, dados + tamanho);
-    ++cheias_;
-    podeTirar_.notify_one();
+    if (++cheias_ == 1) podeTirar_.notify_one();
     return true;
   }
   // Called by the inflater when it has nothing more to give.
@@ -172,8 +172,7 @@ class FilaPedacos {
   void Libera() {
     std::lock_guard trava(mutex_);
     primeira_ = (primeira_ + 1) % kVagas;
-    --cheias_;
-    podePor_.notify_one();
+    if (--cheias_ == kVagas / 2) podePor_.notify_one();
   }
   // Called by the reader: the inflater stops at its next piece.
   void Para() {
