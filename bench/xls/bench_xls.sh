@@ -13,7 +13,7 @@ mkdir -p "$trabalho"
 build="$trabalho/build-release"
 cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF > /dev/null
 cmake --build "$build" -j2 --target trelmo-cli > /dev/null
-cli="$build/src/cli/trelmo-cli"
+cli="$build/bin/trelmo-cli"
 
 if [ ! -d "$trabalho/npm/node_modules/xlsx" ]; then
   mkdir -p "$trabalho/npm"

@@ -1,15 +1,23 @@
 #!/bin/sh
 # Whole-process time and peak memory of reading a 100,000 x 51 .xlsx:
-# `trelmo-cli planilha` (Release build) against openpyxl (read-only, every
-# cell) and the npm package xlsx. Prints one line per reader.
-# Needs /usr/bin/time, python3-openpyxl, node and npm (the xlsx package is
-# installed into a scratch folder).
+# `trelmo-cli planilha` (Release build; it prints every cell), the same open
+# without printing (as the window's preview reads it), openpyxl (read-only,
+# every cell) and the npm package xlsx. Prints one line per reader and the
+# ratio of each of Trelmo's times to the fastest of the two references.
+# python3-xlrd 2.x (Debian's) reads only .xls, so it has no .xlsx figure.
+# Installs python3-openpyxl and GNU time with apt-get when missing; needs node
+# and npm (the xlsx package goes into a scratch folder).
+# Usage: bench/xlsx/mede.sh [runs of each reader, default 1]
 set -eu
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 trabalho=${TRELMO_BENCH_DIR:-/tmp/trelmo-bench-xlsx}
+vezes=${1:-1}
 mkdir -p "$trabalho"
 arquivo="$trabalho/grande.xlsx"
 
+if [ ! -x /usr/bin/time ] || ! /usr/bin/python3 -c "import openpyxl" 2>/dev/null; then
+  apt-get update >/dev/null && apt-get install -y time python3-openpyxl >/dev/null
+fi
 if [ ! -f "$arquivo" ]; then
   echo "gerando $arquivo com openpyxl..." >&2
   /usr/bin/python3 "$raiz/bench/xlsx/gera_grande.py" "$arquivo"
@@ -18,19 +26,43 @@ if [ ! -d "$trabalho/npm/node_modules/xlsx" ]; then
   mkdir -p "$trabalho/npm"
   (cd "$trabalho/npm" && echo '{"private":true}' > package.json && npm install --silent xlsx@0.18.5)
 fi
-cmake -S "$raiz" -B "$trabalho/build" -DCMAKE_BUILD_TYPE=Release -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$trabalho/build" -j2 --target trelmo-cli >/dev/null
+build="$trabalho/build"
+cmake -S "$raiz" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTRELMO_BUILD_GUI=OFF -DTRELMO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target trelmo-cli trelmo_core >/dev/null
+g++ -std=c++20 -O2 -I"$raiz/src/core" "$raiz/bench/xlsx/abre_planilha.cpp" "$build/src/core/libtrelmo_core.a" \
+  -lexpat -lz -pthread -o "$trabalho/abre_planilha"
+cli="$build/bin/trelmo-cli"
 
+# The best of `vezes` runs: "seconds peak-KiB" into $trabalho/$2.txt.
 mede() {
   nome=$1
-  shift
-  /usr/bin/time -v "$@" >/dev/null 2>"$trabalho/tempo.txt"
-  segundos=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$trabalho/tempo.txt")
-  kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$trabalho/tempo.txt")
-  printf '%-22s tempo %10s   pico de memória %8d MiB\n' "$nome" "$segundos" $((kb / 1024))
+  chave=$2
+  shift 2
+  melhor=""
+  i=0
+  while [ "$i" -lt "$vezes" ]; do
+    /usr/bin/time -f "%e %M" -o "$trabalho/tempo.txt" "$@" >/dev/null
+    if [ -z "$melhor" ] || awk -v a="$(cut -d' ' -f1 "$trabalho/tempo.txt")" -v b="${melhor% *}" 'BEGIN { exit !(a < b) }'; then
+      melhor=$(cat "$trabalho/tempo.txt")
+    fi
+    i=$((i + 1))
+  done
+  echo "$melhor" > "$trabalho/$chave.txt"
+  printf '%-34s tempo %7.2f s   pico de memória %6d MiB\n' "$nome" "${melhor% *}" $((${melhor#* } / 1024))
 }
 
-echo "arquivo: $(du -h "$arquivo" | cut -f1), 100.000 linhas x 51 colunas"
-mede "trelmo-cli planilha" "$trabalho/build/src/cli/trelmo-cli" planilha "$arquivo"
-mede "openpyxl read-only" /usr/bin/python3 "$raiz/bench/xlsx/le_openpyxl.py" "$arquivo"
-NODE_PATH="$trabalho/npm/node_modules" mede "npm xlsx" node --max-old-space-size=8192 "$raiz/bench/xlsx/le_npm_xlsx.js" "$arquivo"
+echo "arquivo: $(du -h "$arquivo" | cut -f1), 100.000 linhas x 51 colunas; melhor de $vezes execução(ões)"
+mede "trelmo-cli planilha (imprime)" cli "$cli" planilha "$arquivo"
+mede "trelmo, só abrir (pré-visualização)" abre "$trabalho/abre_planilha" "$arquivo"
+mede "openpyxl read-only" openpyxl /usr/bin/python3 "$raiz/bench/xlsx/le_openpyxl.py" "$arquivo"
+NODE_PATH="$trabalho/npm/node_modules" mede "npm xlsx" npm node --max-old-space-size=8192 "$raiz/bench/xlsx/le_npm_xlsx.js" "$arquivo"
+echo "python3-xlrd 2.x: não lê .xlsx (só .xls); fora da comparação"
+
+awk -v cli="$(cut -d' ' -f1 "$trabalho/cli.txt")" -v abre="$(cut -d' ' -f1 "$trabalho/abre.txt")" \
+    -v py="$(cut -d' ' -f1 "$trabalho/openpyxl.txt")" -v js="$(cut -d' ' -f1 "$trabalho/npm.txt")" 'BEGIN {
+  ref = py < js ? py : js
+  nome = py < js ? "openpyxl" : "npm xlsx"
+  printf "referência mais rápida: %s, %.2f s\n", nome, ref
+  printf "trelmo-cli planilha: %.1fx mais rápido que a referência\n", ref / cli
+  printf "trelmo, só abrir:    %.1fx mais rápido que a referência\n", ref / abre
+}'
