@@ -1,6 +1,6 @@
-// The quick scanner of sheetData against the XML parser on one worksheet part:
-// unless the scanner hands the part back, both must give the same cells and
-// the same failure. Stops the process at the first difference.
+// The quick scanner against the XML parser on one part, read as a worksheet and
+// as the shared strings: unless the scanner hands the part back, both must give
+// the same cells and the same failure. Stops the process at the first difference.
 
 #include <algorithm>
 #include <cstddef>
@@ -57,6 +57,44 @@ Resultado Le(const char* texto, std::size_t tamanho, bool rapida, std::size_t pe
   return resultado;
 }
 
+// The same bytes as a shared-strings part: every text as a cell gives it.
+Resultado LeCompartilhados(const char* texto, std::size_t tamanho, bool rapida, std::size_t pedaco) {
+  TextosCompartilhados compartilhados(rapida);
+  Resultado resultado;
+  try {
+    bool continua = true;
+    for (std::size_t pos = 0; continua && pos < tamanho; pos += pedaco) {
+      continua = compartilhados.Alimenta(texto + pos, std::min(pedaco, tamanho - pos), false);
+    }
+    compartilhados.Alimenta("", 0, true);
+  } catch (const std::runtime_error& falha) {
+    resultado.falha = falha.what();
+  }
+  resultado.recomecar = compartilhados.Recomecar();
+  if (resultado.recomecar || !resultado.falha.empty()) return resultado;
+  std::string textos;
+  for (std::size_t i = 0; i < compartilhados.Quantidade(); ++i) {
+    const CelulaXlsx celula = compartilhados.Celula(i, textos);
+    resultado.celulas += textos.substr(celula.inicio, celula.tamanho) + '\n';
+  }
+  return resultado;
+}
+
+void Compara(const char* o_que, const Resultado& parser, const Resultado& rapida) {
+  if (rapida.recomecar) {
+    if (!rapida.falha.empty()) {
+      std::fprintf(stderr, "%s: falha antes de devolver a parte: %s\n", o_que, rapida.falha.c_str());
+      std::abort();
+    }
+    return;
+  }
+  if (rapida.celulas != parser.celulas || rapida.falha != parser.falha) {
+    std::fprintf(stderr, "%s: diferen\xC3\xA7" "a\nparser: %s\n%s\nr\xC3\xA1pida: %s\n%s\n", o_que, parser.falha.c_str(),
+                 parser.celulas.c_str(), rapida.falha.c_str(), rapida.celulas.c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
@@ -64,19 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
   // The last byte chooses the piece size, so cuts fall inside every kind of token.
   const std::size_t pedaco = tamanho > 0 ? 1 + dados[tamanho - 1] % 97 : 1;
   // Both in the same pieces: where expat places an error depends on them.
-  const Resultado parser = Le(texto, tamanho, false, pedaco);
-  const Resultado rapida = Le(texto, tamanho, true, pedaco);
-  if (rapida.recomecar) {
-    if (!rapida.falha.empty()) {
-      std::fprintf(stderr, "falha antes de devolver a parte: %s\n", rapida.falha.c_str());
-      std::abort();
-    }
-    return 0;
-  }
-  if (rapida.celulas != parser.celulas || rapida.falha != parser.falha) {
-    std::fprintf(stderr, "diferen\xC3\xA7" "a\nparser: %s\n%s\nr\xC3\xA1pida: %s\n%s\n", parser.falha.c_str(),
-                 parser.celulas.c_str(), rapida.falha.c_str(), rapida.celulas.c_str());
-    std::abort();
-  }
+  Compara("planilha", Le(texto, tamanho, false, pedaco), Le(texto, tamanho, true, pedaco));
+  Compara("compartilhados", LeCompartilhados(texto, tamanho, false, pedaco), LeCompartilhados(texto, tamanho, true, pedaco));
   return 0;
 }

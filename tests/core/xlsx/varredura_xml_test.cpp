@@ -183,6 +183,66 @@ TEST(VarreduraXml, PartsItNeverTakesStayWithTheParser) {
   EXPECT_EQ(Le(casos[0].second, true, 1).linhas, (std::vector<std::string>{"x", "a&b"}));
 }
 
+// The shared strings read in pieces: every text as a cell gives it, joined by
+// "|", or the failure text; and whether the quick scanner handed the part back.
+Leitura LeCompartilhados(const std::string& xml, bool rapida, std::size_t pedaco) {
+  TextosCompartilhados compartilhados(rapida);
+  Leitura resultado;
+  try {
+    bool continua = true;
+    for (std::size_t pos = 0; continua && pos < xml.size(); pos += pedaco) {
+      continua = compartilhados.Alimenta(xml.data() + pos, std::min(pedaco, xml.size() - pos), false);
+    }
+    compartilhados.Alimenta("", 0, true);
+  } catch (const std::runtime_error& falha) {
+    resultado.falha = falha.what();
+  }
+  resultado.recomecar = compartilhados.Recomecar();
+  if (resultado.recomecar || !resultado.falha.empty()) return resultado;
+  std::string textos;
+  std::string linha;
+  for (std::size_t i = 0; i < compartilhados.Quantidade(); ++i) {
+    const CelulaXlsx celula = compartilhados.Celula(i, textos);
+    linha += textos.substr(celula.inicio, celula.tamanho) + "|";
+  }
+  resultado.linhas.push_back(linha);
+  return resultado;
+}
+
+TEST(VarreduraXml, GivesTheParsersSharedStringsOrLeavesThePartToIt) {
+  const std::string raiz = "<sst xmlns=\"" + kNsPlanilha + "\" count=\"3\" uniqueCount=\"3\">";
+  const std::vector<Caso> casos = {
+      {"plain, runs, phonetic runs, entities, line breaks, empty items",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + raiz +
+           "<si><t>um</t></si><si><r><rPr><b/><sz val=\"11\"/></rPr><t xml:space=\"preserve\">ol\xC3\xA1 </t></r>"
+           "<r><t>a&amp;b\r\nc</t></r><rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></si><si/><si><t/></si></sst>\r\n",
+       true},
+      {"prefixed, without a declaration",
+       "<x:sst xmlns:x=\"" + kNsPlanilha + "\"><x:si><x:t>p_x000D_</x:t></x:si></x:sst>", true},
+      {"comment after the root", raiz + "<si><t>a</t></si></sst><!-- fim -->", false},
+      {"text after the root", raiz + "<si><t>a</t></si></sst>lixo", false},
+      {"second root", raiz + "<si><t>a</t></si></sst><sst/>", false},
+      {"CDATA", raiz + "<si><t><![CDATA[x]]></t></si></sst>", false},
+      {"part ends inside the root", raiz + "<si><t>a</t></si>", false},
+      {"mismatched end tag", raiz + "<si><t>a</si></t></sst>", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    for (const std::size_t pedaco : {std::size_t{1}, std::size_t{3}, std::size_t{64}, caso.xml.size()}) {
+      SCOPED_TRACE(pedaco);
+      const Leitura rapida = LeCompartilhados(caso.xml, true, pedaco);
+      if (caso.rapida) {
+        EXPECT_EQ(rapida, LeCompartilhados(caso.xml, false, pedaco));
+      } else {
+        EXPECT_TRUE(rapida.recomecar) << rapida;
+        EXPECT_EQ(rapida.falha, "");
+      }
+    }
+  }
+  EXPECT_EQ(LeCompartilhados(casos[0].xml, true, 5).linhas,
+            (std::vector<std::string>{"um|ol\xE1 a&b\r\nc|||"}));
+}
+
 // The scanner alone: events in order, the end of the outer element, and what follows unread.
 class Gravador final : public ReceptorXml {
  public:
@@ -219,7 +279,8 @@ TEST(VarreduraXml, TheReaderReadsAHandedBackPartAgainFromTheStart) {
               std::to_string(i) + "</v></c></row>";
   }
   LivroTeste livro = LivroSimples(linhas + "<row r=\"3001\"><!-- fim --><c t=\"s\"><v>1</v></c></row>");
-  livro.compartilhados = Compartilhados({"<t>par</t>", "<t>\xC3\xADmpar</t>"});
+  // The shared strings are handed back too, at their end.
+  livro.compartilhados = Compartilhados({"<t>par</t>", "<t>\xC3\xADmpar</t>"}) + "<!-- fim -->";
   const std::string bytes = MontaLivro(livro);
   TLeitorXlsx leitor("dd/mm/yyyy", "hh:mm:ss");
   std::vector<std::uint64_t> lidos;

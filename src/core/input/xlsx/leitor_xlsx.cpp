@@ -15,7 +15,7 @@ template <typename Alimentador>
 bool LeParte(ZipLeitor& zip, std::string_view nome, Alimentador alimenta) {
   const EntradaZip* entrada = zip.Procura(nome);
   if (entrada == nullptr) return false;
-  zip.Le(*entrada, [&](const char* dados, std::size_t tamanho) { return alimenta(dados, tamanho, false); });
+  zip.LeAdiantado(*entrada, [&](const char* dados, std::size_t tamanho) { return alimenta(dados, tamanho, false); });
   alimenta("", 0, true);
   return true;
 }
@@ -68,13 +68,20 @@ void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
   }
   if (entradas.empty()) return;
 
-  TextosCompartilhados compartilhados;
-  const bool temCompartilhados =
-      LeParte(zip, "xl/sharedStrings.xml", [&](const char* dados, std::size_t tamanho, bool ultimo) {
-        acompanhamento_.VerificaInterrupcao();
-        compartilhados.Alimenta(dados, tamanho, ultimo);
-        return true;
-      });
+  // The quick scanner reads the shared strings unless it meets something it
+  // leaves to the XML parser; the part is then read again by the parser.
+  TextosCompartilhados compartilhados(true);
+  const auto leCompartilhados = [&] {
+    return LeParte(zip, "xl/sharedStrings.xml", [&](const char* dados, std::size_t tamanho, bool ultimo) {
+      acompanhamento_.VerificaInterrupcao();
+      return compartilhados.Alimenta(dados, tamanho, ultimo);
+    });
+  };
+  bool temCompartilhados = leCompartilhados();
+  if (compartilhados.Recomecar()) {
+    compartilhados = TextosCompartilhados();
+    temCompartilhados = leCompartilhados();
+  }
 
   const EntradaPlanilha& primeira = entradas.front();
   const EntradaZip* parte = zip.Procura(primeira.parte);

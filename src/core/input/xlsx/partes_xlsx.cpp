@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "input/xlsx/texto_xlsx.h"
+#include "input/xlsx/varredura_xml.h"
 #include "input/xlsx/xml_xlsx.h"
 
 namespace trelmo::xlsx {
@@ -188,13 +190,37 @@ bool LeWorkbook(std::string_view xml, std::vector<EntradaPlanilha>& entradas) {
 
 // ---- shared strings -------------------------------------------------------
 
-class TextosCompartilhados::Leitor final : public LeitorXml {
+class TextosCompartilhados::Leitor final : public LeitorXml, private ReceptorXml {
  public:
   explicit Leitor(TextosCompartilhados& dono) : LeitorXml("xl/sharedStrings.xml"), dono_(dono) {}
 
+  bool Recomecar() const { return recomecar_; }
+
  protected:
   void Inicio(const char* nome, const char**) override {
-    const std::string_view local = NomeLocal(nome);
+    InicioElemento(NomeLocal(nome), {});
+    // Past the root's start tag the quick scanner may read the rest.
+    if (!raizVista_) {
+      raizVista_ = true;
+      if (dono_.varreduraRapida_) EntregaRestoDaParte();
+    }
+  }
+  void Fim(const char* nome) override { FimElemento(NomeLocal(nome)); }
+  void Texto(const char* dados, int tamanho) override {
+    TextoElemento(std::string_view(dados, static_cast<std::size_t>(tamanho)));
+  }
+  bool Prossegue(const char* dados, std::size_t tamanho, bool ultimo) override {
+    if (!varredura_) {
+      ReceptorXml& receptor = *this;
+      varredura_ = std::make_unique<VarreduraXml>(receptor, NomeEntregue(), PrefixosEmVigor(), true);
+    }
+    const VarreduraXml::Estado estado = varredura_->Alimenta(dados, tamanho, ultimo);
+    recomecar_ = estado == VarreduraXml::Estado::Incomum;
+    return estado == VarreduraXml::Estado::Continua;
+  }
+
+ private:
+  void InicioElemento(std::string_view local, std::span<const AtributoXml>) override {
     if (profundidadeSi_ == 0) {
       if (local == "si") profundidadeSi_ = 1;
       return;
@@ -207,7 +233,7 @@ class TextosCompartilhados::Leitor final : public LeitorXml {
       capturando_ = local == "t";
     }
   }
-  void Fim(const char*) override {
+  void FimElemento(std::string_view) override {
     if (profundidadeSi_ == 0) return;
     if (--profundidadeSi_ == 0) {
       dono_.fins_.push_back(dono_.brutos_.size());
@@ -215,25 +241,34 @@ class TextosCompartilhados::Leitor final : public LeitorXml {
     }
     capturando_ = false;
   }
-  void Texto(const char* dados, int tamanho) override {
-    if (capturando_) dono_.brutos_.append(dados, static_cast<std::size_t>(tamanho));
+  void TextoElemento(std::string_view texto) override {
+    if (capturando_) dono_.brutos_ += texto;
   }
 
- private:
   TextosCompartilhados& dono_;
+  bool raizVista_ = false;
+  std::unique_ptr<VarreduraXml> varredura_;
+  bool recomecar_ = false;
   int profundidadeSi_ = 0;
   bool emRun_ = false;
   bool capturando_ = false;
 };
 
-void TextosCompartilhados::Alimenta(const char* dados, std::size_t tamanho, bool ultimo) {
+bool TextosCompartilhados::Alimenta(const char* dados, std::size_t tamanho, bool ultimo) {
+  if (recomecar_) return false;
   if (!leitor_) leitor_ = std::make_shared<Leitor>(*this);
   leitor_->Alimenta(dados, tamanho, ultimo);
+  if (leitor_->Recomecar()) {
+    recomecar_ = true;
+    leitor_.reset();
+    return false;
+  }
   if (ultimo) {
     leitor_.reset();
     celulas_.assign(fins_.size(), CelulaXlsx{});
     prontas_.assign(fins_.size(), false);
   }
+  return true;
 }
 
 CelulaXlsx TextosCompartilhados::Celula(std::uint64_t indice, std::string& textos) {

@@ -46,8 +46,16 @@ bool LeWorkbook(std::string_view xml, std::vector<EntradaPlanilha>& entradas);
 // same text.
 class TextosCompartilhados {
  public:
-  // Feeds the part xl/sharedStrings.xml piece by piece.
-  void Alimenta(const char* dados, std::size_t tamanho, bool ultimo);
+  // With `varreduraRapida` the part is read by the quick scanner
+  // (VarreduraXml) after its root's start tag; when the scanner meets
+  // something it leaves to the XML parser, Recomecar() turns true and the part
+  // must be read again, from its start, by a new TextosCompartilhados without it.
+  explicit TextosCompartilhados(bool varreduraRapida = false) : varreduraRapida_(varreduraRapida) {}
+
+  // Feeds the part xl/sharedStrings.xml piece by piece; false once more bytes
+  // are of no use (the part must be read again).
+  bool Alimenta(const char* dados, std::size_t tamanho, bool ultimo);
+  bool Recomecar() const { return recomecar_; }
 
   std::size_t Quantidade() const { return fins_.size(); }
   // The cell text of shared string `indice`; empty when out of range.
@@ -58,6 +66,8 @@ class TextosCompartilhados {
 
  private:
   class Leitor;
+  bool varreduraRapida_;
+  bool recomecar_ = false;
   std::string brutos_;
   std::vector<std::size_t> fins_;
   std::vector<CelulaXlsx> celulas_;

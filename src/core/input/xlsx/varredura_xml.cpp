@@ -80,8 +80,9 @@ bool Iguais(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-VarreduraXml::VarreduraXml(ReceptorXml& receptor, std::string externo, std::vector<std::string> prefixos)
-    : receptor_(receptor), externo_(std::move(externo)), prefixos_(std::move(prefixos)) {}
+VarreduraXml::VarreduraXml(ReceptorXml& receptor, std::string externo, std::vector<std::string> prefixos,
+                           bool ehRaiz)
+    : receptor_(receptor), externo_(std::move(externo)), prefixos_(std::move(prefixos)), ehRaiz_(ehRaiz) {}
 
 const char* VarreduraXml::Incomum() {
   estado_ = Estado::Incomum;
@@ -117,12 +118,18 @@ VarreduraXml::Estado VarreduraXml::Alimenta(const char* dados, std::size_t taman
     if (estado_ == Estado::Continua && parou < fim) resto_.assign(parou, fim);
   }
   // The part ends inside the element: the XML parser has the words for that.
-  if (estado_ == Estado::Continua && ultimo) estado_ = Estado::Incomum;
+  if (estado_ == Estado::Continua && ultimo) estado_ = raizFechada_ ? Estado::Terminou : Estado::Incomum;
   return estado_;
 }
 
 const char* VarreduraXml::Varre(const char* p, const char* fim) {
   while (p < fim && estado_ == Estado::Continua) {
+    if (raizFechada_) {
+      // After the root: white space only (comments and the like go to the parser).
+      while (p < fim && EhBranco(*p)) ++p;
+      if (p < fim) Incomum();
+      return p;
+    }
     const char* q = *p == '<' ? Marcacao(p, fim) : Texto(p, fim);
     if (q == nullptr || q == p) return p;
     p = q;
@@ -281,7 +288,11 @@ const char* VarreduraXml::FimDeTag(const char* p, const char* fim) {
   if (*q != '>') return Incomum();
   if (inicios_.empty()) {
     if (!Iguais(nome, externo_)) return Incomum();
-    estado_ = Estado::Terminou;
+    if (ehRaiz_) {
+      raizFechada_ = true;
+    } else {
+      estado_ = Estado::Terminou;
+    }
     receptor_.FimElemento(local);
     return q + 1;
   }

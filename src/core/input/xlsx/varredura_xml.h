@@ -41,13 +41,16 @@ class VarreduraXml {
   enum class Estado { Continua, Terminou, Incomum };
 
   // Scans the content of an open element whose name is `externo` as written;
-  // `prefixos` are the namespace prefixes bound there.
-  VarreduraXml(ReceptorXml& receptor, std::string externo, std::vector<std::string> prefixos);
+  // `prefixos` are the namespace prefixes bound there. With `ehRaiz` the
+  // element is the document's root: after its end tag only white space may
+  // come (anything else is left to the parser), up to the end of the part.
+  VarreduraXml(ReceptorXml& receptor, std::string externo, std::vector<std::string> prefixos, bool ehRaiz = false);
 
   // Scans the next bytes, `ultimo` after the last ones. Terminou once the end
-  // tag of the outer element has been handed to the receptor: what follows is
-  // not read. Incomum at the first thing it leaves to the XML parser (the
-  // receptor may have received events before it). Both are final.
+  // tag of the outer element has been handed to the receptor (of a root, at
+  // the end of the part): what follows is not read. Incomum at the first thing
+  // it leaves to the XML parser (the receptor may have received events before
+  // it). Both are final.
   Estado Alimenta(const char* dados, std::size_t tamanho, bool ultimo);
 
  private:
@@ -63,6 +66,8 @@ class VarreduraXml {
   ReceptorXml& receptor_;
   std::string externo_;
   std::vector<std::string> prefixos_;
+  bool ehRaiz_;
+  bool raizFechada_ = false;
   Estado estado_ = Estado::Continua;
   std::string resto_;                 // a token cut at the end of the last bytes
   std::string abertos_;               // names of the open elements, one after the other
