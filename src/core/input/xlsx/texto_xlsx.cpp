@@ -87,6 +87,18 @@ bool EhBaixa(int codigo) { return codigo >= 0xDC00 && codigo <= 0xDFFF; }
 void AcrescentaTextoDeXml(std::string_view utf8, std::string& destino) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // A run of plain ASCII goes at once.
+    std::size_t fim = pos;
+    while (fim < utf8.size()) {
+      const auto b = static_cast<unsigned char>(utf8[fim]);
+      if (b >= 0x80 || b == '\r' || b == '\n' || b == '_') break;
+      ++fim;
+    }
+    if (fim > pos) {
+      destino.append(utf8, pos, fim - pos);
+      pos = fim;
+      continue;
+    }
     const char c = utf8[pos];
     if (c == '\r' || c == '\n') {
       destino += "\r\n";
