@@ -2,11 +2,12 @@
 # Whole-process time and peak memory of reading a 100,000 x 51 .xlsx:
 # `trelmo-cli planilha` (Release build; it prints every cell), the same open
 # without printing (as the window's preview reads it), openpyxl (read-only,
-# every cell) and the npm package xlsx. Prints one line per reader and the
-# ratio of each of Trelmo's times to the fastest of the two references.
-# python3-xlrd 2.x (Debian's) reads only .xls, so it has no .xlsx figure.
-# Installs python3-openpyxl and GNU time with apt-get when missing; needs node
-# and npm (the xlsx package goes into a scratch folder).
+# every cell), the npm package xlsx and python3-xlrd (Debian 12 has xlrd 1.2,
+# which reads .xlsx; xlrd 2 would not). Prints one line per reader and how
+# many times faster each of Trelmo's times is than the fastest of openpyxl and
+# npm xlsx, and than the fastest of all three.
+# Installs python3-openpyxl, python3-xlrd and GNU time with apt-get when
+# missing; needs node and npm (the xlsx package goes into a scratch folder).
 # Usage: bench/xlsx/mede.sh [runs of each reader, default 1]
 set -eu
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,8 +16,8 @@ vezes=${1:-1}
 mkdir -p "$trabalho"
 arquivo="$trabalho/grande.xlsx"
 
-if [ ! -x /usr/bin/time ] || ! /usr/bin/python3 -c "import openpyxl" 2>/dev/null; then
-  apt-get update >/dev/null && apt-get install -y time python3-openpyxl >/dev/null
+if [ ! -x /usr/bin/time ] || ! /usr/bin/python3 -c "import openpyxl, xlrd" 2>/dev/null; then
+  apt-get update >/dev/null && apt-get install -y time python3-openpyxl python3-xlrd >/dev/null
 fi
 if [ ! -f "$arquivo" ]; then
   echo "gerando $arquivo com openpyxl..." >&2
@@ -56,13 +57,15 @@ mede "trelmo-cli planilha (imprime)" cli "$cli" planilha "$arquivo"
 mede "trelmo, só abrir (pré-visualização)" abre "$trabalho/abre_planilha" "$arquivo"
 mede "openpyxl read-only" openpyxl /usr/bin/python3 "$raiz/bench/xlsx/le_openpyxl.py" "$arquivo"
 NODE_PATH="$trabalho/npm/node_modules" mede "npm xlsx" npm node --max-old-space-size=8192 "$raiz/bench/xlsx/le_npm_xlsx.js" "$arquivo"
-echo "python3-xlrd 2.x: não lê .xlsx (só .xls); fora da comparação"
+mede "python3-xlrd $(/usr/bin/python3 -c 'import xlrd; print(xlrd.__VERSION__)')" xlrd /usr/bin/python3 "$raiz/bench/xlsx/le_xlrd.py" "$arquivo"
 
 awk -v cli="$(cut -d' ' -f1 "$trabalho/cli.txt")" -v abre="$(cut -d' ' -f1 "$trabalho/abre.txt")" \
-    -v py="$(cut -d' ' -f1 "$trabalho/openpyxl.txt")" -v js="$(cut -d' ' -f1 "$trabalho/npm.txt")" 'BEGIN {
+    -v py="$(cut -d' ' -f1 "$trabalho/openpyxl.txt")" -v js="$(cut -d' ' -f1 "$trabalho/npm.txt")" \
+    -v xl="$(cut -d' ' -f1 "$trabalho/xlrd.txt")" 'BEGIN {
   ref = py < js ? py : js
   nome = py < js ? "openpyxl" : "npm xlsx"
-  printf "referência mais rápida: %s, %.2f s\n", nome, ref
-  printf "trelmo-cli planilha: %.1fx mais rápido que a referência\n", ref / cli
-  printf "trelmo, só abrir:    %.1fx mais rápido que a referência\n", ref / abre
+  todas = xl < ref ? xl : ref
+  printf "mais rápida de openpyxl e npm xlsx: %s, %.2f s\n", nome, ref
+  printf "trelmo-cli planilha: %5.1fx essa referência, %5.1fx a mais rápida das três\n", ref / cli, todas / cli
+  printf "trelmo, só abrir:    %5.1fx essa referência, %5.1fx a mais rápida das três\n", ref / abre, todas / abre
 }'

@@ -1,6 +1,7 @@
 // The quick scanner against the XML parser on one part, read as a worksheet and
 // as the shared strings: unless the scanner hands the part back, both must give
 // the same cells and the same failure. Stops the process at the first difference.
+// Long runs take the dictionary varredura_fuzz.dict beside this file.
 
 #include <algorithm>
 #include <cstddef>
