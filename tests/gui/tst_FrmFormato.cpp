@@ -536,6 +536,43 @@ class TestFrmFormato : public QObject {
     }
   }
 
+  // Tab goes through the enabled controls in the order of the form, then the buttons.
+  void tabOrderFollowsTheForm_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QStringList>("ordem");
+    QTest::newRow("text") << "Texto(1)" << "" << QStringList{"ChkCaracteres", "BtnSalvar", "BtnCancelar"};
+    QTest::newRow("date") << "Data" << "DMA|S|/||N"
+                          << QStringList{"CmbOrdem1",     "CmbOrdem2", "ChkSeparador", "TxtSeparador",
+                                         "ChkCaracteres", "BtnSalvar", "BtnCancelar"};
+    QTest::newRow("date without separator")
+        << "Data" << "DMA|N||4|N"
+        << QStringList{"CmbOrdem1", "CmbOrdem2", "ChkSeparador", "txtQtdAno", "ChkCaracteres", "BtnSalvar",
+                       "BtnCancelar"};
+    QTest::newRow("time") << "Hora" << "S|HMS|S|:|N"
+                          << QStringList{"ChkSegundos",   "CmbOrdem1", "CmbOrdem2",  "ChkSeparador", "TxtSeparador",
+                                         "ChkCaracteres", "BtnSalvar", "BtnCancelar"};
+    QTest::newRow("decimal") << "Decimal(15,2)" << "N||2|N"
+                             << QStringList{"ChkSeparador", "txtQtdDecimais", "ChkCaracteres", "BtnSalvar",
+                                            "BtnCancelar"};
+  }
+  void tabOrderFollowsTheForm() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, formato);
+    QFETCH(QStringList, ordem);
+    const auto dialogo = Abre(tipo, formato);
+    QStringList percorrida;
+    QWidget* inicio = dialogo->findChild<QWidget*>(ordem.front());
+    QWidget* atual = inicio;
+    do {
+      if (atual->isEnabled() && atual->isVisible() && (atual->focusPolicy() & Qt::TabFocus)) {
+        percorrida << atual->objectName();
+      }
+      atual = atual->nextInFocusChain();
+    } while (atual != inicio && percorrida.size() <= ordem.size());
+    QCOMPARE(percorrida, ordem);
+  }
+
   // Only the buttons end the dialog; Esc presses "Ca&ncelar", which writes nothing.
   void closesOnlyThroughItsButtons_data() {
     QTest::addColumn<QString>("tipo");
@@ -563,6 +600,20 @@ class TestFrmFormato : public QObject {
     QCOMPARE(dialogo->result(), int(QDialog::Rejected));
     QCOMPARE(dialogo->Formato(), formato);
     QVERIFY(mensagens_->mensagens.isEmpty());
+  }
+
+  // A runner that fills and presses a dialog without showing it finds the
+  // stored format already in the controls.
+  void readyBeforeItIsShown() {
+    TFrmFormatoData dialogo(QStringLiteral("DMA|S|/|4|N"));
+    QCOMPARE(Controles(dialogo),
+             QString::fromUtf8("CmbOrdem1=Dia; CmbOrdem2=Mês; cmbOrdem3=Ano (off); ChkSeparador=S; TxtSeparador=/; "
+                               "txtQtdAno= (off); ChkCaracteres=N"));
+    QCOMPARE(dialogo.focusWidget()->objectName(), QStringLiteral("CmbOrdem1"));
+    QVERIFY(Faz(dialogo, QStringLiteral("ChkCaracteres=S")));
+    Botao(dialogo, "BtnSalvar")->click();
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(dialogo.Formato(), QStringLiteral("DMA|S|/||S"));
   }
 
   // Enter presses "&Salvar" when the focused control does not use it.
