@@ -8,7 +8,7 @@
 // several characters where one is expected) gives the choices it can, the
 // rest empty or unchecked, so the user can open the dialog and repair it.
 //
-// The part names ("Dia", "M\xEAs", "Ano", "Hora", "Minuto", "Segundo") are the
+// The part names ("Dia", "Mês", "Ano", "Hora", "Minuto", "Segundo") are the
 // items of the order boxes, in Windows-1252; an empty text is "no choice".
 
 #include <optional>
@@ -33,7 +33,7 @@ std::string CodificaFormatoTexto(const EstadoFormatoTexto& estado);
 // ---- Dates: order|separated|separator|year digits|remove specials ---------
 
 struct EstadoFormatoData {
-  std::string ordem1;  // "Dia", "M\xEAs", "Ano" or empty
+  std::string ordem1;  // "Dia", "Mês", "Ano" or empty
   std::string ordem2;  // one of the two parts ordem1 leaves, or empty
   std::string ordem3;  // the part chosen in neither box; shown, not chosen
   bool possuiSeparador = false;
