@@ -104,6 +104,34 @@ class TestFrmShowMessage : public QObject {
              QStringList({QStringLiteral("<hora> Dialog: Continuar?"), QStringLiteral("<hora> ") + linhaClique}));
   }
 
+  // "&Sim" / "&Não" / "&Cancelar": three answers; Esc and the close box cancel.
+  void theThreeButtonSetAnswersEachButton_data() {
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<int>("resposta");
+    QTest::newRow("Sim") << "btnOk" << kRespostaSim;
+    QTest::newRow("N\u00E3o") << "btnNao" << kRespostaNao;
+    QTest::newRow("Cancelar") << "btnCancelar" << kRespostaCancelar;
+    QTest::newRow("Esc") << "Esc" << kRespostaCancelar;
+  }
+  void theThreeButtonSetAnswersEachButton() {
+    QFETCH(QString, acao);
+    QFETCH(int, resposta);
+    QuandoAbrir([&](TfrmShowMessage& dialogo) {
+      QCOMPARE(Botao(dialogo, "btnOk")->text(), QStringLiteral("&Sim"));
+      QCOMPARE(Botao(dialogo, "btnNao")->text(), QString::fromUtf8("&Não"));
+      QCOMPARE(Botao(dialogo, "btnCancelar")->text(), QStringLiteral("&Cancelar"));
+      QCOMPARE(Botao(dialogo, "btnOk")->geometry(), QRect(315, 205, 92, 38));
+      QCOMPARE(Botao(dialogo, "btnNao")->geometry(), QRect(409, 205, 92, 38));
+      QVERIFY(Botao(dialogo, "btnNao")->isVisible());
+      if (acao == QStringLiteral("Esc")) {
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+      } else {
+        Botao(dialogo, acao.toLatin1().constData())->click();
+      }
+    });
+    QCOMPARE(MostraPergunta(QStringLiteral("Salvar?"), kMsgPergunta, kBotoesSimNaoCancelar), resposta);
+  }
+
   void escDoesNothingInSetZeroAndEnterPressesOk() {
     bool aindaAberto = false;
     QuandoAbrir([&](TfrmShowMessage& dialogo) {

@@ -315,6 +315,15 @@ RegraFormato RegraDoTipo(std::string_view tipo) {
   return RegraFormato::Nenhuma;
 }
 
+RegraFormato EditorDoTipo(std::string_view tipo) {
+  const auto contem = [tipo](std::string_view parte) { return tipo.find(parte) != std::string_view::npos; };
+  if (contem("Decimal")) return RegraFormato::Decimal;
+  if (contem("Data")) return RegraFormato::Data;
+  if (contem("Hora")) return RegraFormato::Hora;
+  if (contem("Texto")) return RegraFormato::Texto;
+  return RegraFormato::Nenhuma;
+}
+
 FormatoCompilado::FormatoCompilado(std::string_view tipo, std::string_view formato)
     : regra_(RegraDoTipo(tipo)), formato_(Trim(formato)) {
   if (regra_ != RegraFormato::Nenhuma && regra_ != RegraFormato::Texto && !formato_.empty()) {

@@ -34,6 +34,11 @@ enum class RegraFormato { Nenhuma, Texto, Data, Hora, Decimal };
 
 RegraFormato RegraDoTipo(std::string_view tipo);
 
+// The format editor the grid offers for a field's type text: tested in this
+// order, as written (case matters), whether it contains "Decimal", "Data",
+// "Hora" or "Texto"; Nenhuma for any other type.
+RegraFormato EditorDoTipo(std::string_view tipo);
+
 // Receives the notice of a value the format could not be applied to:
 // "Erro ao aplicar formato: ", two CR and the reason.
 using AvisoFormato = std::function<void(const std::string& aviso)>;

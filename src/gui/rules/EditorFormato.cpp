@@ -4,16 +4,19 @@
 #include "gui/rules/FrmFormatoData.h"
 #include "gui/rules/FrmFormatoDecimal.h"
 #include "gui/rules/FrmFormatoHora.h"
+#include "rules/formato.h"
 
 namespace trelmo::gui {
 
 std::unique_ptr<TFrmFormato> CriaEditorFormato(const std::string& tipoCampo, const QString& formato,
                                                QWidget* pai) {
-  const auto contem = [&tipoCampo](const char* palavra) { return tipoCampo.find(palavra) != std::string::npos; };
-  if (contem("Decimal")) return std::make_unique<TFrmFormatoDecimal>(formato, pai);
-  if (contem("Data")) return std::make_unique<TFrmFormatoData>(formato, pai);
-  if (contem("Hora")) return std::make_unique<TFrmFormatoHora>(formato, pai);
-  if (contem("Texto")) return std::make_unique<TFrmFormatoChar>(formato, pai);
+  switch (EditorDoTipo(tipoCampo)) {
+    case RegraFormato::Decimal: return std::make_unique<TFrmFormatoDecimal>(formato, pai);
+    case RegraFormato::Data: return std::make_unique<TFrmFormatoData>(formato, pai);
+    case RegraFormato::Hora: return std::make_unique<TFrmFormatoHora>(formato, pai);
+    case RegraFormato::Texto: return std::make_unique<TFrmFormatoChar>(formato, pai);
+    case RegraFormato::Nenhuma: break;
+  }
   return nullptr;
 }
 

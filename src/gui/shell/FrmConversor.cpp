@@ -24,6 +24,8 @@
 #include "gui/input/CargaArquivo.h"
 #include "gui/input/ModelosPrevia.h"
 #include "gui/input/VisaoTexto.h"
+#include "gui/parametrization/GradeParametrizacao.h"
+#include "gui/parametrization/ModeloParametrizacao.h"
 #include "gui/shell/Fontes.h"
 #include "gui/shell/LogAplicativo.h"
 #include "gui/shell/Mensagens.h"
@@ -72,6 +74,7 @@ TFrmConversor::TFrmConversor(QWidget* parent) : QWidget(parent) {
   setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
   resize(kLarguraProjetada, kAlturaProjetada);
   numerosLinha_ = new ModeloNumerosLinha(this);
+  modeloParametrizacao_ = new ModeloParametrizacao(cdsTemp_, this);
   carga_ = new CargaArquivo(this);
   connect(carga_, &CargaArquivo::Terminou, this, &TFrmConversor::CargaTerminou);
   relogioProgresso_ = new QTimer(this);
@@ -225,22 +228,14 @@ QGroupBox* TFrmConversor::MontaGrupoParametrizacao() {
   linha->addWidget(CmdSalvar_);
   coluna->addLayout(linha);
 
-  GrdTemp_ = Nomeado(new QTableView(grupo), "GrdTemp", QStringLiteral("Campos da parametriza\u00E7\u00E3o"));
-  GrdTemp_->horizontalHeader()->setSectionsMovable(false);
-  GrdTemp_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  GrdTemp_->setTabKeyNavigation(true);
+  GrdTemp_ = Nomeado(new GradeParametrizacao(*modeloParametrizacao_, grupo), "GrdTemp",
+                     QStringLiteral("Campos da parametriza\u00E7\u00E3o"));
   coluna->addWidget(GrdTemp_, 1);
-
-  BtnEditCondicao_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditCondicao",
-                             QStringLiteral("Editar condi\u00E7\u00E3o"));
-  BtnEditFormat_ = Nomeado(new QPushButton(QStringLiteral("Editar"), GrdTemp_->viewport()), "BtnEditFormat",
-                           QStringLiteral("Editar formato"));
-  BtnEditCondicao_->setVisible(false);
-  BtnEditFormat_->setVisible(false);
 
   edtObservacao_ = Nomeado(new QLineEdit(grupo), "edtObservacao", QStringLiteral("Observa\u00E7\u00F5es"));
   edtObservacao_->setReadOnly(true);
   coluna->addWidget(edtObservacao_);
+  connect(GrdTemp_, &GradeParametrizacao::Observacao, edtObservacao_, &QLineEdit::setText);
   return grupo;
 }
 
@@ -300,10 +295,7 @@ void TFrmConversor::InicializaTela() {
   AtualizaStatus(QStringLiteral("Selecione um arquivo."));
   StgXls_->setVisible(false);
   TXTArqTexto_->setVisible(false);
-  MontaCDS();
-  CarregaCDS();
-  BtnEditCondicao_->setVisible(false);
-  BtnEditFormat_->setVisible(false);
+  ReconstroiTabela();
   SalvaTabela(cdsTemp_, PastaExecutavel() / kArquivoTemp);
   ultimoTipoArquivo_ = -1;
   linhaInicial_ = "0";
@@ -338,7 +330,6 @@ void TFrmConversor::CarregaCDS() {
     MostraErro(QStringLiteral("Erro ao carregar dados: "), TextoDaFalha(erro));
   }
   carregandoCampos_ = false;
-  FormataGrid();
 }
 
 void TFrmConversor::AtualizaStatus(const QString& mensagem) {
@@ -359,6 +350,8 @@ void TFrmConversor::AtualizaStatus(const QString& mensagem) {
 // remembered and the window closes, whatever the way.
 bool TFrmConversor::FormCloseQuery() {
   if (Carregando()) return false;
+  ConfirmaEdicaoGrade();
+  if (!PodeDescartarAlteracoes()) return false;
   SalvaConfiguracoes();
   return true;
 }

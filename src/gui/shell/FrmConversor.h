@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,9 @@ class QTimer;
 namespace trelmo::gui {
 
 class CargaArquivo;
+class GradeParametrizacao;
 class ModeloNumerosLinha;
+class ModeloParametrizacao;
 class VisaoTexto;
 struct ArquivoLidoPrevia;
 
@@ -52,6 +55,8 @@ class TFrmConversor : public QWidget {
   // Shows a non-blank message over the preview and disables "&Converter" and
   // the line lists; a blank message hides the panel and enables them.
   void AtualizaStatus(const QString& mensagem);
+  // Commits a value still open in a cell of the grid.
+  void ConfirmaEdicaoGrade();
 
   // Takes `caminho` as the input file when it exists and loads it.
   void SelecionaArquivo(const QString& caminho);
@@ -121,7 +126,14 @@ class TFrmConversor : public QWidget {
   void MontaComboArquivos();
   void CmbArquivosClick();
   void CmdSalvarClick();
+  // Rebuilds the table from the catalogue (MontaCDS, CarregaCDS) or replaces
+  // it by `substitui`, then formats the grid for the kind.
+  void ReconstroiTabela();
+  void SubstituiTabela(const std::function<void()>& substitui);
   void FormataGrid();
+  // True when the table holds no unsaved edit, or the user saved them or
+  // chose to drop them; false when the user cancelled.
+  bool PodeDescartarAlteracoes();
 
   // Input file
   QComboBox* CmbTipoArquivo_ = nullptr;
@@ -144,9 +156,8 @@ class TFrmConversor : public QWidget {
   // Parametrization
   QComboBox* CmbArquivos_ = nullptr;
   QPushButton* CmdSalvar_ = nullptr;
-  QTableView* GrdTemp_ = nullptr;
-  QPushButton* BtnEditCondicao_ = nullptr;
-  QPushButton* BtnEditFormat_ = nullptr;
+  ModeloParametrizacao* modeloParametrizacao_ = nullptr;
+  GradeParametrizacao* GrdTemp_ = nullptr;
   QLineEdit* edtObservacao_ = nullptr;
   QComboBox* CmbExcel_ = nullptr;
   // Progress
@@ -162,6 +173,7 @@ class TFrmConversor : public QWidget {
   bool carregandoCampos_ = false;
   TabelaParametrizacao cdsTemp_;
   QStringList colunasPlanilha_;
+  QString nomeCarregado_;  // the name whose table is shown (empty: the catalogue)
   ModeloNumerosLinha* numerosLinha_ = nullptr;
   CargaArquivo* carga_ = nullptr;
   TipoArquivo tipoEmCarga_ = TipoArquivo::Simples;

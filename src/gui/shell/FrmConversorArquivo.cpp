@@ -18,6 +18,8 @@
 #include "gui/input/FrmSeparador.h"
 #include "gui/input/ModelosPrevia.h"
 #include "gui/input/VisaoTexto.h"
+#include "gui/parametrization/GradeParametrizacao.h"
+#include "gui/parametrization/ModeloParametrizacao.h"
 #include "gui/shell/Dialogos.h"
 #include "gui/shell/FrmConversor.h"
 #include "gui/shell/Mensagens.h"
@@ -74,6 +76,14 @@ void TFrmConversor::CmbTipoArquivoClick(int indice) {
   try {
     const QString filtro = FiltroDoTipo(static_cast<TipoArquivo>(indice));
     if (indice == ultimoTipoArquivo_) return;
+    // Unsaved edits are settled under the kind they belong to.
+    ConfirmaEdicaoGrade();
+    if (ultimoTipoArquivo_ >= 0) {
+      const QSignalBlocker semEvento(CmbTipoArquivo_);
+      CmbTipoArquivo_->setCurrentIndex(ultimoTipoArquivo_);
+      if (!PodeDescartarAlteracoes()) return;
+      CmbTipoArquivo_->setCurrentIndex(indice);
+    }
     numerosLinha_->Define(0, 1);
     CmbLinha_->setEditText(QString());
     cmbLinhaFinal_->setEditText(QString());
@@ -83,13 +93,9 @@ void TFrmConversor::CmbTipoArquivoClick(int indice) {
     DlgArquivo_->selectFile(QString());
     AtualizaStatus(QStringLiteral("Selecione um arquivo."));
     EsvaziaPrevias();
-    colunasPlanilha_.clear();
     repaint();
 
-    MontaCDS();
-    CarregaCDS();
-    BtnEditCondicao_->setVisible(false);
-    BtnEditFormat_->setVisible(false);
+    ReconstroiTabela();
 
     const auto layouts = PastaExecutavel() / "Layouts";
     GarantePasta(layouts);
@@ -257,6 +263,7 @@ void TFrmConversor::MostraTotal(long long registros) {
 void TFrmConversor::DefineColunasPlanilha(int colunas) {
   colunasPlanilha_.clear();
   for (int coluna = 0; coluna <= colunas; ++coluna) colunasPlanilha_ << QString::number(coluna);
+  modeloParametrizacao_->DefineColunasPlanilha(colunasPlanilha_);
 }
 
 void TFrmConversor::FalhaCarga(const QString& texto) {
@@ -277,6 +284,7 @@ void TFrmConversor::VoltaSemArquivo() {
 
 // Both previews hidden and let go of the file they showed.
 void TFrmConversor::EsvaziaPrevias() {
+  DefineColunasPlanilha(-1);
   StgXls_->setVisible(false);
   TXTArqTexto_->setVisible(false);
   TXTArqTexto_->DefineIndice(nullptr);

@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "gui/parametrization/FrmSalvar.h"
+#include "gui/parametrization/GradeParametrizacao.h"
+#include "gui/parametrization/ModeloParametrizacao.h"
 #include "gui/shell/Dialogos.h"
 #include "gui/shell/FrmConversor.h"
 #include "gui/shell/Mensagens.h"
@@ -36,9 +38,22 @@ void TFrmConversor::MontaComboArquivos() {
 // A name chosen in the list (or restored at start-up): its file, upgraded,
 // replaces the table; the empty entry gives the catalogue again.
 void TFrmConversor::CmbArquivosClick() {
+  const QString nome = CmbArquivos_->currentText();
+  ConfirmaEdicaoGrade();
+  if (modeloParametrizacao_->Alterada()) {
+    // Unsaved edits are settled under the name they belong to.
+    const auto mostraNome = [this](const QString& texto) {
+      CmbArquivos_->setCurrentIndex(CmbArquivos_->findText(texto, Qt::MatchExactly));
+      CmbArquivos_->setEditText(texto);
+    };
+    mostraNome(nomeCarregado_);
+    if (!PodeDescartarAlteracoes()) return;
+    mostraNome(nome);
+  }
   try {
-    cdsTemp_ = CarregaPorNome(PastaExecutavel(), NomeTipoAtual(), DeQString(CmbArquivos_->currentText()));
-    FormataGrid();
+    TabelaParametrizacao carregada = CarregaPorNome(PastaExecutavel(), NomeTipoAtual(), DeQString(nome));
+    SubstituiTabela([&] { cdsTemp_ = std::move(carregada); });
+    nomeCarregado_ = nome.trimmed();
   } catch (const FalhaParaMostrar& falha) {
     MostraMensagem(ParaQString(falha.what()), kMsgErro);
   } catch (const std::exception& erro) {
@@ -49,22 +64,53 @@ void TFrmConversor::CmbArquivosClick() {
 void TFrmConversor::CmdSalvarClick() {
   if (Carregando()) return;
   try {
-    TFrmSalvar dialogo(PastaExecutavel(), NomeTipoAtual(), cdsTemp_, {}, this);
+    ConfirmaEdicaoGrade();
+    TFrmSalvar dialogo(PastaExecutavel(), NomeTipoAtual(), cdsTemp_, [this] { ConfirmaEdicaoGrade(); }, this);
     dialogo.DefineNome(CmbArquivos_->currentText());
     if (ExecutaDialogo(dialogo) != QDialog::Accepted) return;
     MontaComboArquivos();
-    const int indice = CmbArquivos_->findText(ParaQString(dialogo.NomeSalvo()), Qt::MatchExactly);
+    const QString nome = ParaQString(dialogo.NomeSalvo());
+    const int indice = CmbArquivos_->findText(nome, Qt::MatchExactly);
     CmbArquivos_->setCurrentIndex(indice);
-    if (indice < 0) CmbArquivos_->setEditText(ParaQString(dialogo.NomeSalvo()));
-    cdsTemp_ = dialogo.TabelaSalva();
-    FormataGrid();
+    if (indice < 0) CmbArquivos_->setEditText(nome);
+    SubstituiTabela([&] { cdsTemp_ = dialogo.TabelaSalva(); });
+    nomeCarregado_ = nome;
   } catch (const std::exception& erro) {
     MostraErro(QStringLiteral("Erro ao abrir tela para salvar: "), TextoDaFalha(erro));
   }
 }
 
-// The grid over the table is built by its own unit; until then the table is
-// kept here and nothing is drawn from it.
-void TFrmConversor::FormataGrid() {}
+void TFrmConversor::ReconstroiTabela() {
+  SubstituiTabela([this] {
+    MontaCDS();
+    CarregaCDS();
+  });
+  nomeCarregado_.clear();
+}
+
+void TFrmConversor::SubstituiTabela(const std::function<void()>& substitui) {
+  modeloParametrizacao_->IniciaSubstituicao();
+  substitui();
+  modeloParametrizacao_->ConcluiSubstituicao();
+  FormataGrid();
+}
+
+void TFrmConversor::FormataGrid() { GrdTemp_->FormataGrid(TipoAtual()); }
+
+void TFrmConversor::ConfirmaEdicaoGrade() { GrdTemp_->ConfirmaEdicao(); }
+
+bool TFrmConversor::PodeDescartarAlteracoes() {
+  if (!modeloParametrizacao_->Alterada()) return true;
+  switch (MostraPergunta(QStringLiteral("Deseja salvar as altera\u00E7\u00F5es da parametriza\u00E7\u00E3o?"),
+                         kMsgPergunta, kBotoesSimNaoCancelar)) {
+    case kRespostaSim:
+      CmdSalvarClick();
+      return !modeloParametrizacao_->Alterada();
+    case kRespostaNao:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace trelmo::gui

@@ -25,6 +25,7 @@ constexpr int kLarguraCliente = 598;
 constexpr int kAlturaCliente = 245;
 constexpr int kEsquerdaOkSozinho = 208;
 constexpr int kEsquerdaOkComCancelar = 136;
+constexpr int kEsquerdaOkComTres = 315;
 
 // Lone CR and CR LF both break lines in the memo.
 QString ComQuebrasDeLinha(QString texto) {
@@ -52,6 +53,7 @@ TfrmShowMessage::TfrmShowMessage(QWidget* parent)
       memo_(new QPlainTextEdit(this)),
       btnOk_(new QPushButton(QStringLiteral("&OK"), this)),
       btnCancelar_(new QPushButton(QStringLiteral("&Cancelar"), this)),
+      btnNao_(new QPushButton(QStringLiteral("&N\u00E3o"), this)),
       bipe_(&QApplication::beep) {
   setObjectName(QStringLiteral("frmShowMessage"));
   setWindowTitle(TituloAplicativo());
@@ -79,6 +81,8 @@ TfrmShowMessage::TfrmShowMessage(QWidget* parent)
   btnOk_->setDefault(true);
   btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
   btnCancelar_->setGeometry(503, 205, 92, 38);
+  btnNao_->setObjectName(QStringLiteral("btnNao"));
+  btnNao_->setGeometry(409, 205, 92, 38);
 
   connect(btnOk_, &QPushButton::clicked, this, [this] {
     GravaLog(QStringLiteral("Dialog: Clicou OK/SIM"));
@@ -88,10 +92,15 @@ TfrmShowMessage::TfrmShowMessage(QWidget* parent)
     GravaLog(QStringLiteral("Dialog: Clicou CANCEL/NAO"));
     done(respostaCancelar_);
   });
+  connect(btnNao_, &QPushButton::clicked, this, [this] {
+    GravaLog(QStringLiteral("Dialog: Clicou NAO"));
+    done(kRespostaNao);
+  });
 
   for (QObject* alvo : {static_cast<QObject*>(this), static_cast<QObject*>(image_),
                         static_cast<QObject*>(memo_), static_cast<QObject*>(memo_->viewport()),
-                        static_cast<QObject*>(btnOk_), static_cast<QObject*>(btnCancelar_)}) {
+                        static_cast<QObject*>(btnOk_), static_cast<QObject*>(btnCancelar_),
+                        static_cast<QObject*>(btnNao_)}) {
     alvo->installEventFilter(this);
   }
   ArrumaBotoes(kBotoesOk);
@@ -111,14 +120,16 @@ int TfrmShowMessage::Executa() {
 }
 
 void TfrmShowMessage::ArrumaBotoes(int conjunto) {
-  btnOk_->setText(conjunto == kBotoesSimNao ? QStringLiteral("&Sim") : QStringLiteral("&OK"));
-  btnCancelar_->setText(conjunto == kBotoesSimNao ? QStringLiteral("&N\u00E3o")
-                                                  : QStringLiteral("&Cancelar"));
-  respostaOk_ = conjunto == kBotoesSimNao ? kRespostaSim : kRespostaOk;
+  const bool sim = conjunto == kBotoesSimNao || conjunto == kBotoesSimNaoCancelar;
+  const bool tres = conjunto == kBotoesSimNaoCancelar;
+  btnOk_->setText(sim ? QStringLiteral("&Sim") : QStringLiteral("&OK"));
+  btnCancelar_->setText(conjunto == kBotoesSimNao ? QStringLiteral("&N\u00E3o") : QStringLiteral("&Cancelar"));
+  respostaOk_ = sim ? kRespostaSim : kRespostaOk;
   respostaCancelar_ = conjunto == kBotoesSimNao ? kRespostaNao : kRespostaCancelar;
-  const bool comCancelar = conjunto == kBotoesOkCancelar || conjunto == kBotoesSimNao;
-  btnOk_->move(comCancelar ? kEsquerdaOkComCancelar : kEsquerdaOkSozinho, btnOk_->y());
+  const bool comCancelar = conjunto == kBotoesOkCancelar || sim;
+  btnOk_->move(tres ? kEsquerdaOkComTres : (comCancelar ? kEsquerdaOkComCancelar : kEsquerdaOkSozinho), btnOk_->y());
   btnCancelar_->setVisible(comCancelar);
+  btnNao_->setVisible(tres);
 }
 
 void TfrmShowMessage::CarregaImagem(int tipo) {

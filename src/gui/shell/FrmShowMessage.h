@@ -1,6 +1,6 @@
 #pragma once
 // The program's own message dialog: a picture chosen by kind, the text, and
-// one or two buttons. It stays on top, can be dragged by any point, beeps on
+// one, two or three buttons. It stays on top, can be dragged by any point, beeps on
 // every key and writes what it showed and the answer to the general log.
 
 #include <QDialog>
@@ -48,6 +48,7 @@ class TfrmShowMessage : public QDialog {
   QPlainTextEdit* memo_;
   QPushButton* btnOk_;
   QPushButton* btnCancelar_;
+  QPushButton* btnNao_;  // the middle button of "&Sim" / "&Não" / "&Cancelar"
   int respostaOk_ = 1;
   int respostaCancelar_ = 2;
   bool registrado_ = false;

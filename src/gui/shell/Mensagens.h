@@ -16,6 +16,7 @@ inline constexpr int kMsgPergunta = 11;
 inline constexpr int kBotoesOk = 0;
 inline constexpr int kBotoesOkCancelar = 1;
 inline constexpr int kBotoesSimNao = 2;
+inline constexpr int kBotoesSimNaoCancelar = 3;
 
 // Answers (the platform's modal results).
 inline constexpr int kRespostaOk = 1;

@@ -60,6 +60,23 @@ TEST(RegraDoTipo, ChoosesTheRuleByTheUpperCasedTypeText) {
   }
 }
 
+// The grid's editor choice reads the type as written, in the order Decimal,
+// Data, Hora, Texto; it differs from the run's rule where the case differs.
+TEST(EditorDoTipo, ChoosesTheEditorByTheTypeTextAsWritten) {
+  const std::vector<std::pair<std::string, RegraFormato>> casos = {
+      {"Texto(5)", RegraFormato::Texto},       {"Data", RegraFormato::Data},
+      {"Hora", RegraFormato::Hora},            {"Decimal(15,2)", RegraFormato::Decimal},
+      {"Inteiro", RegraFormato::Nenhuma},      {"", RegraFormato::Nenhuma},
+      {"texto(80)", RegraFormato::Nenhuma},    {"DATA", RegraFormato::Nenhuma},
+      {"Datahora", RegraFormato::Data},        {"TextoDecimal", RegraFormato::Decimal},
+      {"Hora de Embarque", RegraFormato::Hora},
+  };
+  for (const auto& [tipo, regra] : casos) {
+    SCOPED_TRACE(tipo);
+    EXPECT_EQ(EditorDoTipo(tipo), regra);
+  }
+}
+
 TEST(AplicaFormato, BlankFormatOrTypeWithoutRuleLeavesTheValueUntouched) {
   VerificaSemAviso({
       {"Texto(20)", "", "  Abc ", "  Abc "},

@@ -28,7 +28,7 @@ class ApresentadorGravador : public ApresentadorMensagens {
   int Apresenta(const QString& texto, int tipo, int conjunto) override {
     mensagens.append({texto, tipo, conjunto});
     if (!respostas_.isEmpty()) return respostas_.takeFirst();
-    return conjunto == kBotoesSimNao ? kRespostaSim : kRespostaOk;
+    return conjunto == kBotoesSimNao || conjunto == kBotoesSimNaoCancelar ? kRespostaSim : kRespostaOk;
   }
 
   QList<MensagemGravada> mensagens;
