@@ -395,6 +395,93 @@ class TestGradeParametrizacao : public QObject {
     QCOMPARE(modelo->index(kPlaca, S(Coluna::Padrao)).data().toString(), QString());
   }
 
+  // A mapping built in the grid as a user builds it, saved, and read back:
+  // the file is the one the core writes for the same table.
+  void aMappingBuiltInTheGridIsSavedAsTheCoreWritesIt() {
+    grade_->setFocus();
+    const auto edita = [&](int linha, Coluna coluna, const QString& texto) {
+      const QModelIndex celula = grade_->model()->index(linha, S(coluna));
+      grade_->setCurrentIndex(celula);
+      QTest::keyClick(grade_, Qt::Key_F2);
+      auto* editor = qobject_cast<QLineEdit*>(grade_->indexWidget(celula));
+      QVERIFY(editor != nullptr);
+      editor->selectAll();
+      QTest::keyClicks(editor, texto);
+      QTest::keyClick(editor, Qt::Key_Tab);
+    };
+    edita(kCodCliente, Coluna::Coluna, QStringLiteral("1"));
+    edita(kCodCliente, Coluna::Tamanho, QStringLiteral("14"));
+    edita(kEmissao, Coluna::Coluna, QStringLiteral("15"));
+    edita(kEmissao, Coluna::Tamanho, QStringLiteral("10"));
+    edita(kPlaca, Coluna::Padrao, QStringLiteral("AAA0000"));
+
+    const QModelIndex ramo = grade_->model()->index(kRamo, S(Coluna::Padrao));
+    QTest::mouseClick(grade_->viewport(), Qt::LeftButton, {}, grade_->visualRect(ramo).center());
+    auto* lista = qobject_cast<QComboBox*>(grade_->indexWidget(ramo));
+    QVERIFY(lista != nullptr);
+    lista->setCurrentIndex(lista->findText(QStringLiteral("54-RC/TRC")));
+    emit lista->activated(lista->currentIndex());
+    lista->hidePopup();
+
+    dialogos_->Roteiriza({
+        [](QDialog& formato) {  // date: day, month, year, separated by "/"
+          for (const auto& [nome, texto] : {std::pair{"CmbOrdem1", QStringLiteral("Dia")},
+                                           std::pair{"CmbOrdem2", QString::fromUtf8("Mês")}}) {
+            auto* caixa = formato.findChild<QComboBox*>(QLatin1String(nome));
+            caixa->setCurrentIndex(caixa->findText(texto));
+          }
+          formato.findChild<QCheckBox*>(QStringLiteral("ChkSeparador"))->setChecked(true);
+          formato.findChild<QLineEdit*>(QStringLiteral("TxtSeparador"))->setText(QStringLiteral("/"));
+          formato.findChild<QPushButton*>(QStringLiteral("BtnSalvar"))->click();
+        },
+        [](QDialog& condicao) {  // "SP" becomes "35"
+          auto* operador = condicao.findChild<QComboBox*>(QStringLiteral("CmbCondicao"));
+          operador->setCurrentIndex(operador->findText(QStringLiteral("=")));
+          condicao.findChild<QLineEdit*>(QStringLiteral("TxtDe"))->setText(QStringLiteral("SP"));
+          condicao.findChild<QLineEdit*>(QStringLiteral("TxtPara"))->setText(QStringLiteral("35"));
+          condicao.findChild<QPushButton*>(QStringLiteral("btnAdicionar"))->click();
+          condicao.findChild<QPushButton*>(QStringLiteral("BtnSalvar"))->click();
+        },
+        [](QDialog& salvar) {
+          salvar.findChild<QLineEdit*>(QStringLiteral("TxtNome"))->setText(QStringLiteral("Mapa"));
+          salvar.findChild<QPushButton*>(QStringLiteral("BtnSalvar"))->click();
+        },
+    });
+    grade_->setFocus();
+    grade_->setCurrentIndex(grade_->model()->index(kEmissao, S(Coluna::Formato)));
+    Controle<QPushButton>(*janela_, "BtnEditFormat")->click();
+    grade_->setCurrentIndex(grade_->model()->index(7, S(Coluna::Condicao)));  // mvtmp_origem
+    Controle<QPushButton>(*janela_, "BtnEditCondicao")->click();
+    Controle<QPushButton>(*janela_, "CmdSalvar")->click();
+    QVERIFY2(mensagens_->mensagens.isEmpty(), qPrintable(mensagens_->mensagens.value(0).texto));
+    QCOMPARE(dialogos_->dialogos, (QStringList{"TFrmFormatoData", "TFrmDePara", "TFrmSalvar"}));
+
+    TabelaParametrizacao esperada = TabelaDoCatalogo();
+    esperada.Altera(kCodCliente, Coluna::Coluna, "1");
+    esperada.Altera(kCodCliente, Coluna::Tamanho, "14");
+    esperada.Altera(kEmissao, Coluna::Coluna, "15");
+    esperada.Altera(kEmissao, Coluna::Tamanho, "10");
+    esperada.Altera(kPlaca, Coluna::Padrao, "AAA0000");
+    esperada.Altera(kRamo, Coluna::Padrao, "54-RC/TRC");
+    esperada.Altera(kEmissao, Coluna::Formato, "DMA|S|/||N");
+    esperada.Altera(7, Coluna::Condicao, "=|SP|35");
+    const QString referencia = pasta_->raiz() + QStringLiteral("/referencia.xml");
+    SalvaTabela(esperada, CaminhoDe(referencia));
+    QFile salvo(pasta_->programa() + QStringLiteral("/Layouts/Simples/Mapa.xml"));
+    QFile esperado(referencia);
+    QVERIFY(salvo.open(QIODevice::ReadOnly) && esperado.open(QIODevice::ReadOnly));
+    QCOMPARE(salvo.readAll(), esperado.readAll());
+
+    // Read back: the empty entry gives the catalogue, the name gives the mapping again.
+    auto* nomes = Controle<QComboBox>(*janela_, "CmbArquivos");
+    for (const QString& nome : {QString(), QStringLiteral("Mapa")}) {
+      nomes->setCurrentIndex(nomes->findText(nome));
+      emit nomes->activated(nomes->currentIndex());
+    }
+    QCOMPARE(janela_->CdsTemp(), esperada);
+    QCOMPARE(grade_->model()->index(kEmissao, S(Coluna::Formato)).data().toString(), QStringLiteral("DMA|S|/||N"));
+  }
+
  private:
   std::unique_ptr<PastaPrograma> pasta_;
   std::unique_ptr<ApresentadorGravador> mensagens_;
