@@ -26,9 +26,6 @@ constexpr int kSucesso = 0;
 constexpr int kComProblemas = 1;
 constexpr int kFalha = 2;
 
-constexpr std::string_view kSemParametrizacao =
-    "Nenhuma parametriza\xE7\xE3o selecionada!\r\rFavor selecionar uma parametriza\xE7\xE3o para que a "
-    "convers\xE3o seja realizada";
 
 class ErroDeUso : public std::runtime_error {
  public:

@@ -17,6 +17,11 @@ inline constexpr std::string_view kMensagemSemLinhaInicial =
 inline constexpr std::string_view kMensagemSemLinhaFinal =
     "\xC9 necess\xE1rio informar at\xE9 qual linha est\xE3o os dados.";
 
+// "&Converter" without a parametrization name.
+inline constexpr std::string_view kSemParametrizacao =
+    "Nenhuma parametriza\xE7\xE3o selecionada!\r\rFavor selecionar uma parametriza\xE7\xE3o para que a "
+    "convers\xE3o seja realizada";
+
 struct VerificacaoParametros {
   // A start line below 0 or no end line: the one message shown, no window.
   std::string mensagem;

@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "engine/conversao.h"
+#include "gui/engine/ExecucaoConversao.h"
 #include "gui/input/CargaArquivo.h"
 #include "gui/input/ModelosPrevia.h"
 #include "gui/input/VisaoTexto.h"
@@ -80,10 +82,19 @@ TFrmConversor::TFrmConversor(QWidget* parent) : QWidget(parent) {
   relogioProgresso_ = new QTimer(this);
   relogioProgresso_->setInterval(33);  // about 30 repaints of the bar a second
   connect(relogioProgresso_, &QTimer::timeout, this, &TFrmConversor::AtualizaProgressoCarga);
+  conversor_ = std::make_unique<Conversor>(PastaExecutavel());
+  execucao_ = new ExecucaoConversao(*conversor_, this);
+  connect(execucao_, &ExecucaoConversao::Terminou, this, &TFrmConversor::ConversaoTerminou);
+  relogioConversao_ = new QTimer(this);
+  relogioConversao_->setInterval(33);
+  connect(relogioConversao_, &QTimer::timeout, this, &TFrmConversor::AtualizaProgressoConversao);
   MontaControles();
 }
 
 TFrmConversor::~TFrmConversor() {
+  // A run still going ends before the converter it uses goes away.
+  delete execucao_;
+  execucao_ = nullptr;
   if (cursorDeEspera_) QApplication::restoreOverrideCursor();
 }
 
@@ -120,6 +131,8 @@ void TFrmConversor::MontaControles() {
   connect(TxtArquivo_, &QLineEdit::textChanged, this, &TFrmConversor::TxtArquivoChange);
   connect(CmbArquivos_, &QComboBox::activated, this, &TFrmConversor::CmbArquivosClick);
   connect(CmdSalvar_, &QPushButton::clicked, this, &TFrmConversor::CmdSalvarClick);
+  connect(CmdProcessar_, &QPushButton::clicked, this, &TFrmConversor::CmdProcessarClick);
+  connect(btnInterromperProcessamento_, &QPushButton::clicked, this, &TFrmConversor::BtnInterromperClick);
 }
 
 QGroupBox* TFrmConversor::MontaGrupoArquivo() {
@@ -346,10 +359,22 @@ void TFrmConversor::AtualizaStatus(const QString& mensagem) {
   }
 }
 
-// Closing is refused while a file is being read; otherwise the settings are
-// remembered and the window closes, whatever the way.
+// Closing is refused while a file is being read, and waits for a run the
+// user chose to interrupt; otherwise unsaved edits are asked about, the
+// settings are remembered and the window closes, whatever the way.
 bool TFrmConversor::FormCloseQuery() {
   if (Carregando()) return false;
+  if (Convertendo()) {
+    // Closing waits for the run: it is interrupted, and the window closes once it has ended.
+    if (!fecharAposConversao_ &&
+        MostraPergunta(QStringLiteral("Deseja interromper a convers\u00E3o?"), kMsgPergunta, kBotoesSimNao) ==
+            kRespostaSim) {
+      fecharAposConversao_ = true;
+      BtnInterromperClick();
+    }
+    return false;
+  }
+  if (fecharAposConversao_) return true;
   ConfirmaEdicaoGrade();
   if (!PodeDescartarAlteracoes()) return false;
   SalvaConfiguracoes();

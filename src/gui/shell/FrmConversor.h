@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "input/tipo_arquivo.h"
@@ -26,9 +28,19 @@ class QSplitter;
 class QTableView;
 class QTimer;
 
+namespace trelmo {
+class ResultadoConversao;
+}
+
+namespace trelmo {
+class Conversor;
+struct Contadores;
+}  // namespace trelmo
+
 namespace trelmo::gui {
 
 class CargaArquivo;
+class ExecucaoConversao;
 class GradeParametrizacao;
 class ModeloNumerosLinha;
 class ModeloParametrizacao;
@@ -71,10 +83,15 @@ class TFrmConversor : public QWidget {
   const QStringList& ColunasPlanilha() const { return colunasPlanilha_; }
   // True while a file is being read for its preview.
   bool Carregando() const;
+  // True while a conversion runs.
+  bool Convertendo() const;
 
  signals:
   // A load (successful or not) has ended and the window is usable again.
   void CargaConcluida();
+  // A conversion has ended (its questions and summaries shown) and the
+  // window is usable again.
+  void ConversaoConcluida();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -121,6 +138,21 @@ class TFrmConversor : public QWidget {
   void MostraProgressoCarga(bool mostra);
   void AtualizaProgressoCarga();
   void DefineEntradasHabilitadas(bool habilitadas);
+
+  // Conversion
+  void CmdProcessarClick();
+  // The start line typed or chosen, the end line chosen (nothing when none
+  // is), the number of the preview's worksheet columns; false after telling
+  // the user what is wrong.
+  bool LeLinhas(int& inicial, std::optional<int>& final) const;
+  void ConversaoTerminou();
+  void FinalizaLayout(ResultadoConversao& resultado);
+  void MostraJanelaErros(const std::string& titulo, const std::vector<std::string>& itens);
+  void MostraResumoXml(const Contadores& contadores);
+  void MostraProgressoConversao(bool mostra);
+  void AtualizaProgressoConversao();
+  void DefineEntradasDaConversao(bool habilitadas);
+  void BtnInterromperClick();
 
   // Parametrization names
   void MontaComboArquivos();
@@ -179,6 +211,11 @@ class TFrmConversor : public QWidget {
   TipoArquivo tipoEmCarga_ = TipoArquivo::Simples;
   QTimer* relogioProgresso_ = nullptr;
   bool cursorDeEspera_ = false;
+  std::unique_ptr<Conversor> conversor_;
+  ExecucaoConversao* execucao_ = nullptr;
+  QTimer* relogioConversao_ = nullptr;
+  bool fecharAposConversao_ = false;
+  int colunasPrevia_ = 0;  // worksheet columns of the workbook shown
 };
 
 }  // namespace trelmo::gui

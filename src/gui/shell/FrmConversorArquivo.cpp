@@ -229,6 +229,7 @@ void TFrmConversor::AplicaPlanilha(const ArquivoLidoPrevia& lido) {
     throw std::runtime_error("A primeira planilha do arquivo n\xE3o tem nenhuma c\xE9lula preenchida.");
   }
   StgXls_->setModel(new ModeloGradePlanilha(lido.grade, StgXls_));
+  colunasPrevia_ = lido.grade->Colunas();
   DefineColunasPlanilha(lido.grade->Colunas());
   // An .xls without a remembered start line leaves the start empty until the
   // user picks one; an .xlsx starts at its first row.
@@ -285,6 +286,7 @@ void TFrmConversor::VoltaSemArquivo() {
 // Both previews hidden and let go of the file they showed.
 void TFrmConversor::EsvaziaPrevias() {
   DefineColunasPlanilha(-1);
+  colunasPrevia_ = 0;
   StgXls_->setVisible(false);
   TXTArqTexto_->setVisible(false);
   TXTArqTexto_->DefineIndice(nullptr);
