@@ -80,7 +80,11 @@ class TestFrmConversorConversao : public QObject {
     QFETCH(QString, inicio);
     Prepara(tipo, Fixture(("engine/" + arquivo).toUtf8().constData()), inicio);
     mensagens_->Responde({kRespostaSim});  // write the valid records
+    // The question comes while the run's controls are locked, the summary once they are usable.
+    QList<bool> usavelAoMostrar;
+    mensagens_->AoApresentar([&] { usavelAoMostrar << Controle(*janela_, "CmdProcessar")->isEnabled(); });
     QVERIFY(Converte());
+    QCOMPARE(usavelAoMostrar, (QList<bool>{false, true}));
 
     QCOMPARE(dialogos_->dialogos, QStringList{QStringLiteral("TFrmErros")});
     const QStringList cnv = ArquivosEm(pasta_->programa() + QStringLiteral("/cnv"));

@@ -146,7 +146,7 @@ class TFrmConversor : public QWidget {
   // the user what is wrong.
   bool LeLinhas(int& inicial, std::optional<int>& final) const;
   void ConversaoTerminou();
-  void FinalizaLayout(ResultadoConversao& resultado);
+  bool FinalizaLayout(ResultadoConversao& resultado);
   void MostraJanelaErros(const std::string& titulo, const std::vector<std::string>& itens);
   void MostraResumoXml(const Contadores& contadores);
   void MostraProgressoConversao(bool mostra);

@@ -141,6 +141,10 @@ void TFrmConversor::ConversaoTerminou() {
   MostraProgressoConversao(false);
   if (cursorDeEspera_) QApplication::restoreOverrideCursor();
   cursorDeEspera_ = false;
+  // The error window and the question come while the run's controls are
+  // still locked; the summary (or the failure) once they are usable again.
+  QString resumo;
+  QString falha;
   try {
     ResultadoConversao resultado = execucao_->Resultado();
     if (fecharAposConversao_) {
@@ -152,23 +156,28 @@ void TFrmConversor::ConversaoTerminou() {
                           ListaErrosFinal(resultado.listaErros, resultado.contadores.comErro));
       }
       if (resultado.saida == TipoSaida::XmlOutrosDocs) {
-        MostraResumoXml(resultado.contadores);
-      } else {
-        FinalizaLayout(resultado);
+        resumo = ParaQString(ResumoXml(resultado.contadores));
+      } else if (FinalizaLayout(resultado)) {
+        resumo = ParaQString(ResumoLayout(resultado.contadores, resultado.PastaSaida(),
+                                          Cp1252DoCaminho(resultado.ArquivoSaida().filename())));
       }
     }
   } catch (const std::exception& erro) {
-    if (!fecharAposConversao_) MostraMensagem(ParaQString(kPrefixoErroProcessar) + TextoDaFalha(erro), kMsgErro);
+    falha = ParaQString(kPrefixoErroProcessar) + TextoDaFalha(erro);
   }
   DefineEntradasDaConversao(true);
-  CmdProcessar_->setFocus();
+  if (!fecharAposConversao_) {
+    if (!falha.isEmpty()) MostraMensagem(falha, kMsgErro);
+    if (!resumo.isEmpty()) MostraMensagem(resumo, kMsgAviso);
+    CmdProcessar_->setFocus();
+  }
   emit ConversaoConcluida();
   if (fecharAposConversao_) close();
 }
 
 // The standard-layout file: written when there are no errors, after the
-// question when there are, never when no record is valid.
-void TFrmConversor::FinalizaLayout(ResultadoConversao& resultado) {
+// question when there are, never when no record is valid. True when written.
+bool TFrmConversor::FinalizaLayout(ResultadoConversao& resultado) {
   const Contadores& contadores = resultado.contadores;
   switch (resultado.Decisao()) {
     case DecisaoLayout::Gravar:
@@ -186,13 +195,8 @@ void TFrmConversor::FinalizaLayout(ResultadoConversao& resultado) {
     case DecisaoLayout::Nada:
       break;
   }
-  if (!resultado.ArquivoGravado()) {
-    resultado.DescartaArquivoLayout();
-    return;
-  }
-  MostraMensagem(ParaQString(ResumoLayout(contadores, resultado.PastaSaida(),
-                                          Cp1252DoCaminho(resultado.ArquivoSaida().filename()))),
-                 kMsgAviso);
+  if (!resultado.ArquivoGravado()) resultado.DescartaArquivoLayout();
+  return resultado.ArquivoGravado();
 }
 
 void TFrmConversor::MostraResumoXml(const Contadores& contadores) {
