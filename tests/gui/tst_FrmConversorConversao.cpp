@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "core/engine/tabela_teste.h"
+#include "engine/conversao.h"
+#include "engine/relatorio_erros.h"
 #include "gui/shell/Mensagens.h"
 #include "gui/shell/TextoQt.h"
 #include "parametrization/nomes_parametrizacao.h"
@@ -98,6 +100,60 @@ class TestFrmConversorConversao : public QObject {
     QCOMPARE(ArquivosEm(pasta_->programa() + QStringLiteral("/Log")).size(), 1);  // the error window's log
     QVERIFY(Controle(*janela_, "CmdProcessar")->isEnabled());
     QVERIFY(Controle(*janela_, "PnlProgresso")->isHidden());
+  }
+
+  // Each kind to XML documents through the window gives the documents a
+  // core run gives on the same inputs.
+  void eachKindWritesTheEnginesXmlDocuments_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("inicio");
+    QTest::newRow("Simples") << 0 << "simples.txt" << 1;
+    QTest::newRow("Header/Detalhe") << 1 << "header_detalhe.txt" << 1;
+    QTest::newRow("Planilha Excel .xlsx") << 2 << "planilha_openpyxl.xlsx" << 2;
+    QTest::newRow("Planilha Excel .xls") << 2 << "planilha_xlwt.xls" << 2;
+    QTest::newRow("Texto com separador") << 3 << "separador.txt" << 1;
+  }
+  void eachKindWritesTheEnginesXmlDocuments() {
+    QFETCH(int, tipo);
+    QFETCH(QString, arquivo);
+    QFETCH(int, inicio);
+    const QString entrada = Fixture(("engine/" + arquivo).toUtf8().constData());
+    QFile::copy(Fixture("engine/template_xml_outros.txt"), pasta_->programa() + QStringLiteral("/template_xml_outros.txt"));
+    Prepara(tipo, entrada, QString::number(inicio));
+    Controle<QRadioButton>(*janela_, "rbtXmlOutros")->setChecked(true);
+    QVERIFY(Converte());
+    const int linhaFinal = static_cast<int>(
+        Controle<QComboBox>(*janela_, "cmbLinhaFinal")->currentText().toInt());
+
+    // The same run in the core, in a program folder of its own.
+    QTemporaryDir outra;
+    const std::filesystem::path pastaCore = CaminhoDe(outra.path());
+    std::filesystem::create_directories(pastaCore / "cnv");
+    std::filesystem::copy_file(CaminhoDe(Fixture("engine/template_xml_outros.txt")), pastaCore / "template_xml_outros.txt");
+    Conversor conversor(pastaCore);
+    DescricaoConversao descricao;
+    descricao.tipo = static_cast<TipoArquivo>(tipo);
+    descricao.arquivo = CaminhoDe(entrada);
+    descricao.separador = ";";
+    descricao.linhaInicial = inicio;
+    descricao.linhaFinal = linhaFinal;
+    descricao.saida = TipoSaida::XmlOutrosDocs;
+    descricao.tabela = janela_->CdsTemp();
+    ObservadorConversao silencioso;
+    const ResultadoConversao resultado = conversor.Converte(descricao, silencioso);
+
+    // Names carry the time of the run: the documents are compared in order.
+    const auto conteudos = [](const QString& pasta) {
+      QList<QByteArray> lidos;
+      for (const QString& nome : ArquivosEm(pasta)) lidos << Le(pasta + QLatin1Char('/') + nome);
+      return lidos;
+    };
+    const QList<QByteArray> daJanela = conteudos(pasta_->programa() + QStringLiteral("/cnv"));
+    QCOMPARE(daJanela.size(), static_cast<int>(resultado.contadores.validos));
+    QVERIFY(!daJanela.isEmpty());
+    QCOMPARE(daJanela, conteudos(TextoDoCaminho(pastaCore / "cnv")));
+    QCOMPARE(mensagens_->mensagens.last().texto, ParaQString(ResumoXml(resultado.contadores)));
   }
 
   void theXmlDocumentsAreTheEnginesToo() {
