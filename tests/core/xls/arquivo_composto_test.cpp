@@ -108,5 +108,75 @@ TEST(ArquivoComposto, MiniStreamDamage) {
   EXPECT_THROW(Fluxo(ciclo, u"Workbook"), std::runtime_error);
 }
 
+// The texts are Windows-1252 bytes like every text of the core.
+TEST(ArquivoComposto, FailureTextsAreWindows1252) {
+  const Bytes bom = Composto({{u"Workbook", Padrao(5000, 3)}});
+  struct Caso {
+    const char* nome;
+    std::function<void(Bytes&)> estraga;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {"cut in the header", [](Bytes& b) { b.resize(300); }, "cabe\xE7" "alho incompleto"},
+      {"sector size not 512 or 4096", [](Bytes& b) { b[30] = 10; }, "tamanho de setor inv\xE1lido"},
+      {"directory tree loops", [](Bytes& b) { Poe32(b, Setor(0) + 128 + 72, 1); }, "diret\xF3rio em ciclo"},
+  };
+  for (const auto& caso : casos) {
+    Bytes arquivo = bom;
+    caso.estraga(arquivo);
+    try {
+      Fluxo(arquivo, u"Workbook");
+      ADD_FAILURE() << caso.nome << ": no failure";
+    } catch (const std::runtime_error& falha) {
+      EXPECT_EQ(std::string(falha.what()), "Arquivo composto danificado: " + caso.texto) << caso.nome;
+    }
+  }
+}
+
+// A file whose last sector holds the mini stream and ends right after the
+// last byte of its small streams, without the padding of that sector.
+TEST(ArquivoComposto, TheLastSectorMayLackItsPadding) {
+  const Bytes fluxo = Padrao(100, 5);
+  const Bytes inteiro = Composto({{u"Workbook", fluxo}});
+  // Composto() lays out: directory 0, mini FAT 1, mini stream 2, FAT 3. Put
+  // the FAT in 2 and the mini stream last, in 3.
+  Bytes arquivo(inteiro.begin(), inteiro.begin() + static_cast<std::ptrdiff_t>(Setor(2)));
+  arquivo.insert(arquivo.end(), inteiro.begin() + static_cast<std::ptrdiff_t>(Setor(3)),
+                 inteiro.begin() + static_cast<std::ptrdiff_t>(Setor(4)));
+  arquivo.insert(arquivo.end(), inteiro.begin() + static_cast<std::ptrdiff_t>(Setor(2)),
+                 inteiro.begin() + static_cast<std::ptrdiff_t>(Setor(3)));
+  Poe32(arquivo, 76, 2);                       // the FAT's sector
+  Poe32(arquivo, Setor(2) + 4 * 2, 0xFFFFFFFD);  // sector 2 is FAT
+  Poe32(arquivo, Setor(2) + 4 * 3, 0xFFFFFFFE);  // sector 3 ends the mini stream's chain
+  Poe32(arquivo, Setor(0) + 116, 3);           // the mini stream starts in 3
+  ASSERT_EQ(Fluxo(arquivo, u"Workbook"), fluxo);
+
+  struct Caso {
+    std::size_t tamanho;
+    bool le;
+  };
+  const Caso casos[] = {
+      {Setor(3) + 100, true},   // every byte of the stream, no padding
+      {Setor(3) + 101, true},
+      {Setor(3) + 99, false},   // its last byte is missing
+      {Setor(3) + 1, false},
+  };
+  for (const auto& caso : casos) {
+    Bytes cortado = arquivo;
+    cortado.resize(caso.tamanho);
+    if (caso.le) {
+      EXPECT_EQ(Fluxo(cortado, u"Workbook"), fluxo) << caso.tamanho;
+    } else {
+      try {
+        Fluxo(cortado, u"Workbook");
+        ADD_FAILURE() << caso.tamanho << ": no failure";
+      } catch (const std::runtime_error& falha) {
+        EXPECT_EQ(std::string(falha.what()), "Arquivo composto danificado: fluxo al\xE9m do fim do arquivo")
+            << caso.tamanho;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trelmo::xls

@@ -41,6 +41,15 @@ TEST(LivroXls, CountsComeFromTheStoredCellsAndGapsReadEmpty) {
   EXPECT_EQ(livro.Planilha(0).nome, "Dados");
 }
 
+TEST(LivroXls, CellsWithEmptyTextDoNotWidenTheSheet) {
+  auto livro = LeLivroXlsDeBytes(
+      LivroBiff8({}, Junta({Label8(0, 0, "A1"), Numero(1, 1, 0, 2), Label8(9, 0, ""), Label8(1, 200, "")})));
+  const auto& celulas = livro.Planilha(0).celulas;
+  EXPECT_EQ(celulas.Linhas(), 2);
+  EXPECT_EQ(celulas.Colunas(), 2);
+  EXPECT_EQ(Texto(livro, 1, 1), "2");
+}
+
 TEST(LivroXls, NumberRuleFollowsTheFormatOfTheCellXf) {
   // Without XF records a cell's XF index is its format index (15 would be a
   // date). XF 0 general, 1 built-in date 14, 2 custom "dd/mm/yyyy", 3 custom "d/m/y",

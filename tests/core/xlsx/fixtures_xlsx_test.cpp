@@ -73,6 +73,39 @@ TEST(FixturesXlsx, EveryWriterReadsAsTheCellsWereWritten) {
   }
 }
 
+// Written part by part by gera_celulas_fora_de_lugar.py: every cell lands in
+// the column its reference names; rows and columns reach only cells with text.
+TEST(FixturesXlsx, CellsLandWhereTheirReferencesPoint) {
+  const std::string colunas = "ABCDEFGHIJKLM";
+  Grade repetidas;
+  std::vector<std::string> titulos;
+  for (const char c : colunas) titulos.push_back(std::string("T") + c);
+  repetidas.push_back(titulos);
+  for (int n = 2; n <= 10; ++n) {
+    std::vector<std::string> linha;
+    for (int i = 0; i < 13; ++i) linha.push_back(std::to_string(n * 100 + i));
+    repetidas.push_back(linha);
+  }
+  repetidas[8][5] = "9999";  // F9 named again in the second element of row 9
+  repetidas[9][1] = "1111";  // B10 named twice: the later value
+  std::vector<std::string> zero(13, "");
+  zero[0] = "zero";
+  zero[12] = "fim";
+  repetidas.push_back(zero);  // the row numbered 0 follows row 10
+  struct Caso {
+    const char* arquivo;
+    Grade esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"linhas_repetidas.xlsx", repetidas},
+      {"formato_ate_xfd.xlsx", {{"Nome", "Valor"}, {"Ana", "10"}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    EXPECT_EQ(LeGrade(Fixture(caso.arquivo)), caso.esperado);
+  }
+}
+
 class GradeXlsxTest : public ::testing::Test {
  protected:
   std::filesystem::path Grava(const std::string& nome, const std::string& bytes) {

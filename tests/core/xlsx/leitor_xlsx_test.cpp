@@ -108,15 +108,36 @@ TEST_F(LeitorXlsxTest, RowsAndCellsArePlacedByTheirNumbersAndLetters) {
       {"rows and cells without numbers are appended",
        "<row><c><v>1</v></c><c><v>2</v></c></row><row><c r=\"C2\"><v>3</v></c><c><v>4</v></c></row>",
        {"1|2", "||3|4"}},
-      {"a reference of four letters goes after the last cell", "<row><c r=\"C1\"><v>3</v></c><c r=\"ABCD1\"><v>9</v></c></row>",
-       {"||3|9"}},
-      {"a column already passed goes after the last cell", "<row><c r=\"C1\"><v>3</v></c><c r=\"A1\"><v>1</v></c></row>",
-       {"||3|1"}},
-      {"a row named again goes on after its cells",
-       "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"/><row r=\"1\"><c r=\"A1\"><v>7</v></c></row>",
-       {"1|7", ""}},
-      {"an error value at the end still counts as a cell", "<row><c><v>1</v></c><c t=\"e\"><v>#N/A</v></c></row>",
-       {"1|"}},
+      {"a reference of four letters is beyond the sheet and left out",
+       "<row><c r=\"C1\"><v>3</v></c><c r=\"ABCD1\"><v>9</v></c><c r=\"D1\"><v>4</v></c></row>", {"||3|4"}},
+      {"a column already passed lands in its column", "<row><c r=\"C1\"><v>3</v></c><c r=\"A1\"><v>1</v></c></row>",
+       {"1||3"}},
+      {"a cell without a reference follows the previous cell, not the widest",
+       "<row><c r=\"E1\"><v>5</v></c><c r=\"B1\"><v>2</v></c><c><v>3</v></c></row>", {"|2|3||5"}},
+      {"a row named again: its cells join, the later text of a cell wins",
+       "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"C1\"><v>3</v></c></row><row r=\"2\"/>"
+       "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\"><v>2</v></c></row>",
+       {"7|2|3"}},
+      {"a row named again after later rows",
+       "<row r=\"1\"><c r=\"B1\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>3</v></c></row>"
+       "<row r=\"1\"><c r=\"A1\"><v>0</v></c><c r=\"D1\"><v>4</v></c></row>",
+       {"0|1||4", "", "3"}},
+      {"a cell named twice in one row: the later text wins, the rest keep their columns",
+       "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2</v></c><c r=\"B1\"><v>9</v></c>"
+       "<c r=\"C1\"><v>3</v></c></row>",
+       {"1|9|3"}},
+      {"a later cell without text leaves the earlier text",
+       "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"A1\" s=\"1\"/><c r=\"B1\"><v>2</v></c></row>", {"1|2"}},
+      {"a row 0 follows the previous row, the rows after keep their places",
+       "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"0\"><c r=\"B0\"><v>2</v></c></row>"
+       "<row r=\"3\"><c r=\"A3\"><v>3</v></c><c r=\"B3\"><v>4</v></c></row>",
+       {"1", "|2", "3|4"}},
+      {"a row 0 first is row 1", "<row r=\"0\"><c r=\"A0\"><v>1</v></c><c r=\"B0\"><v>2</v></c></row>", {"1|2"}},
+      {"an error value at the end is no cell", "<row><c><v>1</v></c><c t=\"e\"><v>#N/A</v></c></row>", {"1"}},
+      {"cells and rows without text take no room",
+       "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\" s=\"1\"/></row><row r=\"2\"><c r=\"B2\"><v>2</v></c></row>"
+       "<row r=\"1048576\"><c r=\"A1048576\" s=\"1\"/><c r=\"XFD1048576\" t=\"inlineStr\"><is><t></t></is></c></row>",
+       {"1", "|2"}},
       {"a lone far cell", "<row><c r=\"B1\"><v>2</v></c><c r=\"ZZ1\"><v>702</v></c></row>",
        {"|2" + std::string(699, '|') + "|702"}},
       {"cells outside rows and after sheetData are not read",
@@ -126,6 +147,33 @@ TEST_F(LeitorXlsxTest, RowsAndCellsArePlacedByTheirNumbersAndLetters) {
     SCOPED_TRACE(caso.descricao);
     Importa(LivroSimples(caso.linhas));
     EXPECT_EQ(Linhas(), caso.esperado);
+  }
+}
+
+TEST_F(LeitorXlsxTest, RowsAndColumnsCountOnlyCellsWithText) {
+  struct Caso {
+    const char* descricao;
+    std::string linhas;
+    int linhasEsperadas;
+    int colunasEsperadas;
+  };
+  const std::vector<Caso> casos = {
+      {"styled cells up to XFD1048576", "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\" s=\"1\"/></row>"
+                                        "<row r=\"2\"><c r=\"C2\"><v>2</v></c></row>"
+                                        "<row r=\"1048576\"><c r=\"XFD1048576\" s=\"1\"/></row>", 2, 3},
+      {"an empty inline string and an empty shared string",
+       "<row r=\"1\"><c r=\"B1\"><v>1</v></c><c r=\"Z1\" t=\"inlineStr\"><is><t></t></is></c></row>"
+       "<row r=\"9\"><c r=\"A9\" t=\"s\"><v>0</v></c></row>", 1, 2},
+      {"only styled cells", "<row r=\"5\"><c r=\"E5\" s=\"1\"/></row>", 0, 0},
+      {"a far cell with text", "<row r=\"40\"><c r=\"AD40\"><v>1</v></c></row>", 40, 30},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    LivroTeste livro = LivroSimples(caso.linhas);
+    livro.compartilhados = Compartilhados({"<t></t>"});
+    Importa(livro);
+    EXPECT_EQ(leitor_->Planilha(0).Linhas(), caso.linhasEsperadas);
+    EXPECT_EQ(leitor_->Planilha(0).Colunas(), caso.colunasEsperadas);
   }
 }
 
@@ -179,7 +227,8 @@ TEST_F(LeitorXlsxTest, TextOfEveryKindOfCell) {
     livro.compartilhados = Compartilhados({"<t>primeira</t>", "<t>segunda</t>"});
     TLeitorXlsx& leitor = Importa(livro);
     EXPECT_EQ(GetValueXLSX(0, 0, leitor), caso.esperado);
-    EXPECT_EQ(leitor.Planilha(0).Linha(0).Quantidade(), 1);
+    // A cell without text is no cell.
+    EXPECT_EQ(leitor.Planilha(0).Linha(0).Quantidade(), caso.esperado.empty() ? 0 : 1);
   }
 }
 
@@ -243,10 +292,10 @@ TEST_F(LeitorXlsxTest, GetValueXlsxBeyondTheRowOrTheSheetIsEmpty) {
   EXPECT_EQ(GetValueXLSX(7, 0, leitor), "");
   EXPECT_EQ(GetValueXLSX(0, 9, leitor), "");
   EXPECT_EQ(GetValueXLSX(-1, 0, leitor), "");
-  // Asking the worksheet for a row beyond the end appends empty rows up to it.
-  TXlsxWorkSheet& planilha = leitor.Planilha(0);
+  // A row beyond the end reads as an empty row and adds none.
+  const TXlsxWorkSheet& planilha = leitor.Planilha(0);
   EXPECT_EQ(planilha.Linha(4).Quantidade(), 0);
-  EXPECT_EQ(planilha.Linhas(), 5);
+  EXPECT_EQ(planilha.Linhas(), 1);
   EXPECT_EQ(GetValueXLSX(0, 0, leitor), "1");
 }
 

@@ -27,7 +27,7 @@ constexpr std::uint8_t kTipoRaiz = 5;
 }  // namespace
 
 void OrigemMemoria::Le(std::uint64_t posicao, std::uint8_t* destino, std::size_t quantos) {
-  if (posicao > bytes_.size() || quantos > bytes_.size() - posicao) Danificado("leitura além do fim do arquivo");
+  if (posicao > bytes_.size() || quantos > bytes_.size() - posicao) Danificado("leitura al\xE9m do fim do arquivo");
   std::memcpy(destino, bytes_.data() + posicao, quantos);
 }
 
@@ -39,7 +39,7 @@ OrigemArquivo::OrigemArquivo(const std::string& caminho) : arquivo_(caminho, std
 }
 
 void OrigemArquivo::Le(std::uint64_t posicao, std::uint8_t* destino, std::size_t quantos) {
-  if (posicao > tamanho_ || quantos > tamanho_ - posicao) Danificado("leitura além do fim do arquivo");
+  if (posicao > tamanho_ || quantos > tamanho_ - posicao) Danificado("leitura al\xE9m do fim do arquivo");
   arquivo_.seekg(static_cast<std::streamoff>(posicao));
   arquivo_.read(reinterpret_cast<char*>(destino), static_cast<std::streamsize>(quantos));
   if (static_cast<std::size_t>(arquivo_.gcount()) != quantos) {
@@ -64,19 +64,19 @@ std::uint64_t ArquivoComposto::SetoresNoArquivo() const {
 }
 
 void ArquivoComposto::LeCabecalho() {
-  if (origem_.Tamanho() < kTamanhoCabecalho) Danificado("cabeçalho incompleto");
+  if (origem_.Tamanho() < kTamanhoCabecalho) Danificado("cabe\xE7" "alho incompleto");
   cabecalho_.resize(kTamanhoCabecalho);
   origem_.Le(0, cabecalho_.data(), kTamanhoCabecalho);
-  if (!TemAssinaturaComposto(cabecalho_)) Danificado("assinatura inválida");
+  if (!TemAssinaturaComposto(cabecalho_)) Danificado("assinatura inv\xE1lida");
   versaoPrincipal_ = LeU16(&cabecalho_[26]);
   const unsigned deslocamento = LeU16(&cabecalho_[30]);
   const unsigned deslocamentoMini = LeU16(&cabecalho_[32]);
-  if (deslocamento != 9 && deslocamento != 12) Danificado("tamanho de setor inválido");
-  if (deslocamentoMini != 6) Danificado("tamanho de minissetor inválido");
+  if (deslocamento != 9 && deslocamento != 12) Danificado("tamanho de setor inv\xE1lido");
+  if (deslocamentoMini != 6) Danificado("tamanho de minissetor inv\xE1lido");
   tamanhoSetor_ = 1u << deslocamento;
   tamanhoMiniSetor_ = 1u << deslocamentoMini;
   limiteMini_ = LeU32(&cabecalho_[56]);
-  if (origem_.Tamanho() < tamanhoSetor_) Danificado("cabeçalho incompleto");
+  if (origem_.Tamanho() < tamanhoSetor_) Danificado("cabe\xE7" "alho incompleto");
 }
 
 void ArquivoComposto::LeFat() {
@@ -98,7 +98,7 @@ void ArquivoComposto::LeFat() {
   std::vector<std::uint8_t> buffer(tamanhoSetor_);
   std::vector<bool> vistos;
   while (lista.size() < setoresFat && difat != kFimDeCadeia && difat != kLivre) {
-    if (setoresDifat-- == 0 || difat >= setores) Danificado("cadeia DIFAT inválida");
+    if (setoresDifat-- == 0 || difat >= setores) Danificado("cadeia DIFAT inv\xE1lida");
     if (vistos.empty()) vistos.assign(setores, false);
     if (vistos[difat]) Danificado("cadeia DIFAT em ciclo");
     vistos[difat] = true;
@@ -146,7 +146,8 @@ std::vector<std::uint32_t> ArquivoComposto::Cadeia(const std::vector<std::uint32
   return cadeia;
 }
 
-BlocoBytes ArquivoComposto::LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho) {
+BlocoBytes ArquivoComposto::LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho,
+                                      std::size_t* presentes) {
   if (tamanho > static_cast<std::uint64_t>(cadeia.size()) * tamanhoSetor_) Danificado("fluxo maior que sua cadeia");
   BlocoBytes dados(static_cast<std::size_t>(tamanho));
   std::size_t feito = 0;
@@ -158,11 +159,20 @@ BlocoBytes ArquivoComposto::LeSetores(const std::vector<std::uint32_t>& cadeia, 
     const std::uint64_t posicao = (static_cast<std::uint64_t>(cadeia[i]) + 1) * tamanhoSetor_;
     const std::size_t quantos = static_cast<std::size_t>(
         std::min<std::uint64_t>(static_cast<std::uint64_t>(fim - i) * tamanhoSetor_, dados.size() - feito));
-    if (posicao > origem_.Tamanho() || quantos > origem_.Tamanho() - posicao) Danificado("fluxo além do fim do arquivo");
+    if (posicao > origem_.Tamanho() || quantos > origem_.Tamanho() - posicao) {
+      if (presentes == nullptr || posicao > origem_.Tamanho()) Danificado("fluxo al\xE9m do fim do arquivo");
+      // The file ends inside these sectors: the rest stays zero.
+      const auto ha = static_cast<std::size_t>(origem_.Tamanho() - posicao);
+      origem_.Le(posicao, dados.data() + feito, ha);
+      std::memset(dados.data() + feito + ha, 0, dados.size() - feito - ha);
+      *presentes = feito + ha;
+      return dados;
+    }
     origem_.Le(posicao, dados.data() + feito, quantos);
     feito += quantos;
     i = fim;
   }
+  if (presentes != nullptr) *presentes = dados.size();
   return dados;
 }
 
@@ -173,7 +183,7 @@ BlocoBytes ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cade
     const Entrada& raiz = entradas_[0];
     const std::uint64_t setores = (raiz.tamanho + tamanhoSetor_ - 1) / tamanhoSetor_;
     if (setores > SetoresNoArquivo()) Danificado("minifluxo maior que o arquivo");
-    miniFluxo_ = LeSetores(Cadeia(fat_, raiz.inicio, SetoresNoArquivo()), raiz.tamanho);
+    miniFluxo_ = LeSetores(Cadeia(fat_, raiz.inicio, SetoresNoArquivo()), raiz.tamanho, &miniPresentes_);
   }
   BlocoBytes dados(static_cast<std::size_t>(tamanho));
   std::size_t feito = 0;
@@ -182,6 +192,8 @@ BlocoBytes ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cade
     const std::uint64_t posicao = static_cast<std::uint64_t>(s) * tamanhoMiniSetor_;
     const std::size_t quantos = std::min<std::size_t>(tamanhoMiniSetor_, dados.size() - feito);
     if (posicao > miniFluxo_->size() || quantos > miniFluxo_->size() - posicao) Danificado("minissetor fora do minifluxo");
+    // Every byte of the stream must be in the file; only padding may be missing.
+    if (posicao + quantos > miniPresentes_) Danificado("fluxo al\xE9m do fim do arquivo");
     std::memcpy(dados.data() + feito, miniFluxo_->data() + posicao, quantos);
     feito += quantos;
   }
@@ -190,7 +202,7 @@ BlocoBytes ArquivoComposto::LeMiniSetores(const std::vector<std::uint32_t>& cade
 
 void ArquivoComposto::LeDiretorio() {
   const auto cadeia = Cadeia(fat_, LeU32(&cabecalho_[48]), SetoresNoArquivo());
-  if (cadeia.empty()) Danificado("diretório vazio");
+  if (cadeia.empty()) Danificado("diret\xF3rio vazio");
   std::vector<std::uint8_t> setor(tamanhoSetor_);
   const std::size_t porSetor = tamanhoSetor_ / kTamanhoEntrada;
   entradas_.reserve(cadeia.size() * porSetor);
@@ -229,8 +241,8 @@ void ArquivoComposto::ListaRaiz() {
   std::uint32_t atual = entradas_[0].filho;
   while (atual != kSemEntrada || !pilha.empty()) {
     while (atual != kSemEntrada) {
-      if (atual >= entradas_.size()) Danificado("entrada de diretório fora da tabela");
-      if (vistos[atual]) Danificado("diretório em ciclo");
+      if (atual >= entradas_.size()) Danificado("entrada de diret\xF3rio fora da tabela");
+      if (vistos[atual]) Danificado("diret\xF3rio em ciclo");
       vistos[atual] = true;
       pilha.push_back(atual);
       atual = entradas_[atual].esquerda;

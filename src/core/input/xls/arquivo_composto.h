@@ -104,7 +104,10 @@ class ArquivoComposto {
   void ListaRaiz();
   std::vector<std::uint32_t> Cadeia(const std::vector<std::uint32_t>& tabela, std::uint32_t inicio,
                                     std::uint64_t limiteSetores) const;
-  BlocoBytes LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
+  // With `presentes`, bytes past the end of the file are left zero and their
+  // count from the start is written there; without it they are a failure.
+  BlocoBytes LeSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho,
+                       std::size_t* presentes = nullptr);
   BlocoBytes LeMiniSetores(const std::vector<std::uint32_t>& cadeia, std::uint64_t tamanho);
   std::vector<std::uint32_t> LeTabela(const std::vector<std::uint32_t>& setores);
   std::uint64_t SetoresNoArquivo() const;
@@ -121,6 +124,9 @@ class ArquivoComposto {
   std::vector<ElementoRaiz> elementosRaiz_;
   std::vector<std::uint32_t> indicesRaiz_;
   std::optional<BlocoBytes> miniFluxo_;
+  // Bytes of the mini stream present in the file: a file may end right after
+  // the last small stream, without the padding of its mini sector.
+  std::size_t miniPresentes_ = 0;
 };
 
 }  // namespace trelmo::xls

@@ -56,6 +56,25 @@ void CelulasXls::Finaliza() {
   finalizado_ = true;
 }
 
+void CelulasXls::Recorta(const std::function<bool(const ValorXls&)>& temTexto) {
+  int linhas = 0;
+  int colunas = 0;
+  for (std::size_t i = 0; i < quantidade_; ++i) {
+    const Celula& celula = Em(i);
+    ValorXls valor;
+    valor.tipo = static_cast<TipoValor>(celula.tipo);
+    std::memcpy(&valor.numero, celula.valor, sizeof valor.numero);
+    if (!temTexto(valor)) continue;
+    const std::uint32_t posicao = Posicao(celula);
+    linhas = std::max(linhas, static_cast<int>(posicao >> 16) + 1);
+    colunas = std::max(colunas, static_cast<int>(posicao & 0xFFFF) + 1);
+  }
+  linhas_ = linhas;
+  colunas_ = colunas;
+  // Row starts beyond the last row are not needed any more.
+  if (finalizado_) inicioLinha_.resize(static_cast<std::size_t>(linhas_) + 1);
+}
+
 ValorXls CelulasXls::Valor(int linha, int coluna) const {
   if (!finalizado_ || linha < 0 || coluna < 0 || linha >= linhas_ || coluna >= colunas_) return {};
   const std::uint32_t procurada = (static_cast<std::uint32_t>(linha) << 16) | static_cast<std::uint32_t>(coluna);

@@ -5,6 +5,7 @@
 // column order (the last value written to a cell wins) for lookups.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ class CelulasXls {
   // Rows and columns of a BIFF sheet are 16-bit; an empty value stores nothing.
   void Guarda(std::uint16_t linha, std::uint16_t coluna, ValorXls valor);
   void Finaliza();
+  // After Finaliza: rows and columns count only the cells for which
+  // `temTexto` holds.
+  void Recorta(const std::function<bool(const ValorXls&)>& temTexto);
 
   // One more than the largest row and column index of a stored cell.
   int Linhas() const { return linhas_; }

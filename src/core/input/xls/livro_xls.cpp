@@ -149,7 +149,15 @@ PlanilhaXls& LivroXls::Planilha(int indice) {
 
 void LivroXls::Finaliza() {
   Planilha(0);
-  for (auto& planilha : planilhas_) planilha.celulas.Finaliza();
+  // Rows and columns reach only the cells with text: an empty string is no cell.
+  const auto temTexto = [this](const ValorXls& valor) {
+    const bool texto = valor.tipo == TipoValor::Texto || valor.tipo == TipoValor::TextoCompartilhado;
+    return !texto || !Texto(valor).empty();
+  };
+  for (auto& planilha : planilhas_) {
+    planilha.celulas.Finaliza();
+    planilha.celulas.Recorta(temTexto);
+  }
 }
 
 std::uint32_t LivroXls::GuardaTexto(std::string_view texto) {

@@ -141,13 +141,17 @@ void LeituraPlanilha::InicioLinha(std::span<const AtributoXml> atributos) {
     }
     indice = static_cast<int>(*numero - 1);
   } else {
-    indice = planilha_.Linhas();  // a row without a number is appended
+    // A row without a number, or with one that names no row (such as 0),
+    // follows the previous row element.
+    indice = proximaLinha_;
   }
+  proximaLinha_ = indice + 1;
   planilha_.ComecaLinha(indice);
 }
 
 void LeituraPlanilha::InicioCelula(std::span<const AtributoXml> atributos) {
   coluna_.reset();
+  foraDaPlanilha_ = false;
   tipo_ = TipoT::Numero;
   estilo_ = 0;
   temValor_ = temTextoIs_ = temTextoRun_ = false;
@@ -161,6 +165,9 @@ void LeituraPlanilha::InicioCelula(std::span<const AtributoXml> atributos) {
     const std::string_view valor = atributo.valor;
     if (nome == "r") {
       coluna_ = ColunaDaReferencia(valor);
+      // Letters that name no column (more than three): beyond the sheet.
+      foraDaPlanilha_ = !coluna_ && valor.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+                                        std::string_view::npos;
     } else if (nome == "t") {
       const std::string_view t = valor;
       if (t == "inlineStr" || t == "str") {
@@ -179,6 +186,9 @@ void LeituraPlanilha::InicioCelula(std::span<const AtributoXml> atributos) {
 }
 
 void LeituraPlanilha::FimCelula() {
+  // A reference beyond the sheet: the cell is left out, and the cells around
+  // it keep their columns.
+  if (foraDaPlanilha_) return;
   std::string& textos = planilha_.Textos();
   const std::size_t inicio = textos.size();
   switch (tipo_) {

@@ -64,9 +64,11 @@ class LeituraPlanilha final : public LeitorXml, private ReceptorXml {
   bool emIs_ = false;
   bool emRun_ = false;
   Captura captura_ = Captura::Nada;
+  int proximaLinha_ = 0;  // index of a next row without a number
 
   // The cell being read.
   std::optional<int> coluna_;
+  bool foraDaPlanilha_ = false;
   TipoT tipo_ = TipoT::Numero;
   std::size_t estilo_ = 0;
   bool temValor_ = false;

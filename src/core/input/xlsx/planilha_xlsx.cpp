@@ -21,15 +21,24 @@ TXlsxWorkSheet::TXlsxWorkSheet(std::string nome, std::string estado, std::string
       formatoData_(std::move(formatoData)),
       formatoHora_(std::move(formatoHora)) {}
 
-TXlsxRow& TXlsxWorkSheet::Linha(int indice) {
-  if (indice < 0 || indice >= kMaximoLinhas) GrandeDemais();
-  if (static_cast<std::size_t>(indice) >= linhas_.size()) linhas_.resize(static_cast<std::size_t>(indice) + 1);
-  return linhas_[static_cast<std::size_t>(indice)];
+TXlsxRow* TXlsxWorkSheet::Procura(std::uint32_t indice) {
+  const auto achado = std::lower_bound(indices_.begin(), indices_.end(), indice);
+  if (achado == indices_.end() || *achado != indice) return nullptr;
+  return &linhas_[static_cast<std::size_t>(achado - indices_.begin())];
+}
+
+const TXlsxRow& TXlsxWorkSheet::Linha(int indice) const {
+  static const TXlsxRow vazia;
+  if (indice < 0) return vazia;
+  const auto j = static_cast<std::uint32_t>(indice);
+  const auto achado = std::lower_bound(indices_.begin(), indices_.end(), j);
+  if (achado == indices_.end() || *achado != j) return vazia;
+  return linhas_[static_cast<std::size_t>(achado - indices_.begin())];
 }
 
 std::string_view TXlsxWorkSheet::TextoCelula(int linha, int coluna) const {
-  if (linha < 0 || coluna < 0 || static_cast<std::size_t>(linha) >= linhas_.size()) return {};
-  const TXlsxRow& row = linhas_[static_cast<std::size_t>(linha)];
+  if (linha < 0 || coluna < 0) return {};
+  const TXlsxRow& row = Linha(linha);
   const auto j = static_cast<std::uint32_t>(coluna);
   const CelulaXlsx* celula = nullptr;
   if (row.colunas_.empty()) {
@@ -46,24 +55,14 @@ std::string_view TXlsxWorkSheet::TextoCelula(int linha, int coluna) const {
 
 void TXlsxWorkSheet::ComecaLinha(int indice) {
   TerminaLinha();
-  TXlsxRow& row = Linha(indice);
+  if (indice < 0 || indice >= kMaximoLinhas) GrandeDemais();
   atual_ = indice;
   celulasAtuais_.clear();
-  colunasAtuais_.clear();
-  larguraAtual_ = row.largura_;
-  // A row named again goes on after the cells it already has.
-  for (std::size_t i = 0; i < row.celulas_.size(); ++i) {
-    if (row.celulas_[i].tamanho == 0) continue;
-    celulasAtuais_.push_back(row.celulas_[i]);
-    colunasAtuais_.push_back(row.colunas_.empty() ? static_cast<std::uint32_t>(i) : row.colunas_[i]);
-  }
+  proximaAtual_ = 0;
 }
 
 std::uint32_t TXlsxWorkSheet::ProximaColuna(std::optional<int> coluna) const {
-  if (coluna && *coluna >= 0 && static_cast<std::uint32_t>(*coluna) >= larguraAtual_) {
-    return static_cast<std::uint32_t>(*coluna);
-  }
-  return larguraAtual_;
+  return coluna && *coluna >= 0 ? static_cast<std::uint32_t>(*coluna) : proximaAtual_;
 }
 
 void TXlsxWorkSheet::AcrescentaCelula(std::optional<int> coluna, std::size_t inicio) {
@@ -75,30 +74,69 @@ void TXlsxWorkSheet::AcrescentaCelula(std::optional<int> coluna, std::size_t ini
 void TXlsxWorkSheet::AcrescentaCelula(std::optional<int> coluna, CelulaXlsx celula) {
   const std::uint32_t j = ProximaColuna(coluna);
   if (j >= static_cast<std::uint32_t>(kMaximoColunas)) GrandeDemais();
-  larguraAtual_ = j + 1;
-  if (celula.tamanho == 0) return;  // an empty cell only widens the row
-  celulasAtuais_.push_back(celula);
-  colunasAtuais_.push_back(j);
+  proximaAtual_ = j + 1;
+  if (celula.tamanho == 0) return;  // a cell without text keeps nothing
+  celulasAtuais_.emplace_back(j, celula);
 }
 
 void TXlsxWorkSheet::TerminaLinha() {
   if (atual_ < 0) return;
-  TXlsxRow& row = linhas_[static_cast<std::size_t>(atual_)];
-  row.largura_ = larguraAtual_;
-  colunas_ = std::max(colunas_, larguraAtual_);
-  const std::size_t cheias = celulasAtuais_.size();
+  const auto indice = static_cast<std::uint32_t>(atual_);
+  atual_ = -1;
+  if (celulasAtuais_.empty()) return;
+  TXlsxRow* existente = indices_.empty() || indices_.back() < indice ? nullptr : Procura(indice);
+  auto& celulas = celulasAtuais_;
+  if (existente != nullptr) {
+    // A row named again: its earlier cells go first, so the new ones win.
+    std::vector<std::pair<std::uint32_t, CelulaXlsx>> anteriores;
+    for (std::size_t i = 0; i < existente->celulas_.size(); ++i) {
+      if (existente->celulas_[i].tamanho == 0) continue;
+      const std::uint32_t j = existente->colunas_.empty() ? static_cast<std::uint32_t>(i) : existente->colunas_[i];
+      anteriores.emplace_back(j, existente->celulas_[i]);
+    }
+    celulas.insert(celulas.begin(), anteriores.begin(), anteriores.end());
+  }
+  // By column; of two cells in one column the later read is kept.
+  const auto porColuna = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(celulas.begin(), celulas.end(),
+                      [](const auto& a, const auto& b) { return a.first <= b.first; })) {
+    std::stable_sort(celulas.begin(), celulas.end(), porColuna);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < celulas.size(); ++i) {
+      if (i + 1 < celulas.size() && celulas[i + 1].first == celulas[i].first) continue;
+      celulas[n++] = celulas[i];
+    }
+    celulas.resize(n);
+  }
+  TXlsxRow row;
+  const std::uint32_t largura = celulas.back().first + 1;
+  row.largura_ = largura;
+  colunas_ = std::max(colunas_, largura);
+  const std::size_t cheias = celulas.size();
   // Dense (8 bytes a position) unless the row's cells are few and far apart
   // (12 bytes a cell with its column).
-  if (larguraAtual_ * sizeof(CelulaXlsx) <= cheias * (sizeof(CelulaXlsx) + sizeof(std::uint32_t))) {
-    row.celulas_.assign(larguraAtual_, CelulaXlsx{});
-    for (std::size_t i = 0; i < cheias; ++i) row.celulas_[colunasAtuais_[i]] = celulasAtuais_[i];
-    row.colunas_.clear();
-    row.colunas_.shrink_to_fit();
+  if (largura * sizeof(CelulaXlsx) <= cheias * (sizeof(CelulaXlsx) + sizeof(std::uint32_t))) {
+    row.celulas_.assign(largura, CelulaXlsx{});
+    for (const auto& [j, celula] : celulas) row.celulas_[j] = celula;
   } else {
-    row.celulas_.assign(celulasAtuais_.begin(), celulasAtuais_.end());
-    row.colunas_.assign(colunasAtuais_.begin(), colunasAtuais_.end());
+    row.celulas_.reserve(cheias);
+    row.colunas_.reserve(cheias);
+    for (const auto& [j, celula] : celulas) {
+      row.colunas_.push_back(j);
+      row.celulas_.push_back(celula);
+    }
   }
-  atual_ = -1;
+  celulas.clear();
+  if (existente != nullptr) {
+    *existente = std::move(row);
+    return;
+  }
+  // Rows come in ascending order in every writer's files; one out of order is
+  // put in its place.
+  const auto lugar = std::lower_bound(indices_.begin(), indices_.end(), indice);
+  const auto deslocamento = lugar - indices_.begin();
+  indices_.insert(lugar, indice);
+  linhas_.insert(linhas_.begin() + deslocamento, std::move(row));
 }
 
 }  // namespace trelmo::xlsx
