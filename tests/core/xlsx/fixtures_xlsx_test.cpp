@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/xls/montador_xls.h"
 #include "core/xlsx/livro_teste.h"
 #include "input/abre_planilha.h"
 #include "input/xlsx/grade_xlsx.h"
@@ -134,6 +135,34 @@ TEST_F(GradeXlsxTest, ExtensionInAnyCaseAndFailuresWithTheirText) {
     EXPECT_NE(std::string(falha.what()).find("ZIP"), std::string::npos) << falha.what();
   }
   EXPECT_THROW(AbreGradeXlsx(Fixture("nao_existe.xlsx")), std::runtime_error);
+}
+
+// A workbook saved with a password is a compound file holding the encrypted
+// package; any other compound file is no .xlsx.
+TEST_F(GradeXlsxTest, APasswordProtectedWorkbookSaysSo) {
+  const auto Bytes = [](const xls::teste::Bytes& b) { return std::string(b.begin(), b.end()); };
+  const xls::teste::Bytes info(200, 4);
+  const xls::teste::Bytes pacote(5000, 7);
+  struct Caso {
+    const char* descricao;
+    std::string bytes;
+    std::string falha;
+  };
+  const std::vector<Caso> casos = {
+      {"encrypted package", Bytes(xls::teste::Composto({{u"EncryptionInfo", info}, {u"EncryptedPackage", pacote}})),
+       "O arquivo est\xE1 protegido por senha."},
+      {"an .xls renamed", Bytes(xls::teste::Composto({{u"Workbook", pacote}})),
+       "O arquivo n\xE3o \xE9 um arquivo .xlsx v\xE1lido (arquivo ZIP ileg\xEDvel)."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.descricao);
+    try {
+      AbrePrimeiraPlanilha(Grava("senha.xlsx", caso.bytes));
+      ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& falha) {
+      EXPECT_EQ(std::string(falha.what()), caso.falha);
+    }
+  }
 }
 
 // Rows of one cell each, numbered from 1, with their number as value.

@@ -61,12 +61,38 @@ TEST(ZipLeitor, ReadsEveryWayAnEntryMayBeStored) {
   }
 }
 
-TEST(ZipLeitor, MatchesNamesIgnoringAsciiCaseAndKeepsTheFirstOfTwins) {
-  const std::string zip = MontaZip({{.nome = "XL/Workbook.XML", .dados = "primeira"}, {.nome = "xl/workbook.xml", .dados = "segunda"}});
+TEST(ZipLeitor, MatchesNamesIgnoringAsciiCase) {
+  const std::string zip = MontaZip({{.nome = "XL/Workbook.XML", .dados = "primeira"}, {.nome = "xl/a.xml", .dados = "a"}});
   EXPECT_EQ(LeParte(zip, "xl/workbook.xml"), "primeira");
   ZipLeitor leitor(FonteDeMemoria(zip.data(), zip.size()));
   EXPECT_EQ(leitor.Procura("xl/workbook.xm"), nullptr);
   EXPECT_EQ(leitor.Entradas().size(), 2u);
+}
+
+// Two entries of one name (in any case) leave the part undecided: the
+// archive is refused, naming the part.
+TEST(ZipLeitor, RefusesTwoEntriesOfOneName) {
+  struct Caso {
+    std::vector<std::string> nomes;
+    std::string repetido;  // empty: read
+  };
+  const std::vector<Caso> casos = {
+      {{"xl/workbook.xml", "xl/styles.xml", "xl/workbook.xml"}, "xl/workbook.xml"},
+      {{"XL/Workbook.XML", "xl/workbook.xml"}, "xl/workbook.xml"},
+      {{"b.xml", "a.xml", "[Content_Types].xml", "a.xml"}, "a.xml"},
+      {{"xl/workbook.xml", "xl/workbook.xml.rels", "xl/_rels/workbook.xml.rels"}, ""},
+  };
+  for (const auto& caso : casos) {
+    std::vector<ParteZip> partes;
+    for (const auto& nome : caso.nomes) partes.push_back({.nome = nome, .dados = "x"});
+    const std::string zip = MontaZip(partes);
+    if (caso.repetido.empty()) {
+      EXPECT_EQ(LeParte(zip, caso.nomes.front()), "x");
+    } else {
+      EXPECT_EQ(MensagemDe(zip, caso.nomes.front()),
+                "O arquivo .xlsx n\xE3o \xE9 v\xE1lido: ele tem duas partes com o nome " + caso.repetido + ".");
+    }
+  }
 }
 
 TEST(ZipLeitor, FindsTheEndRecordBehindACommentHoldingItsSignature) {

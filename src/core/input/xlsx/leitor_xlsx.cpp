@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "input/xls/arquivo_composto.h"
 #include "input/xlsx/leitura_planilha.h"
 #include "input/xlsx/partes_xlsx.h"
 #include "text/texto.h"
@@ -26,6 +27,39 @@ std::string LeParteInteira(ZipLeitor& zip, std::string_view nome, bool& existe) 
   return existe ? zip.LeInteira(*entrada) : std::string();
 }
 
+// The compound file's view of the workbook's bytes.
+class OrigemDaFonte final : public xls::OrigemBytes {
+ public:
+  explicit OrigemDaFonte(const FonteBytes& fonte) : fonte_(fonte) {}
+  std::uint64_t Tamanho() const override { return fonte_.Tamanho(); }
+  void Le(std::uint64_t posicao, std::uint8_t* destino, std::size_t quantos) override {
+    fonte_.Le(posicao, destino, quantos);
+  }
+
+ private:
+  const FonteBytes& fonte_;
+};
+
+// A workbook saved with a password is not a ZIP but a compound file holding
+// the encrypted package.
+void RecusaProtegido(const FonteBytes& fonte) {
+  std::uint8_t inicio[8];
+  if (fonte.Tamanho() < sizeof inicio) return;
+  fonte.Le(0, inicio, sizeof inicio);
+  if (!xls::TemAssinaturaComposto(inicio)) return;
+  bool protegido = false;
+  try {
+    OrigemDaFonte origem(fonte);
+    xls::ArquivoComposto composto(origem);
+    for (const auto& elemento : composto.ElementosRaiz()) {
+      if (elemento.nome == u"EncryptedPackage") protegido = true;
+    }
+  } catch (const std::runtime_error&) {
+    return;  // a damaged compound file: the ZIP reader says what it is not
+  }
+  if (protegido) throw std::runtime_error("O arquivo est\xE1 protegido por senha.");
+}
+
 }  // namespace
 
 TLeitorXlsx::TLeitorXlsx() : TLeitorXlsx(XlsxDateFormat, XlsxTimeFormat) {}
@@ -47,6 +81,7 @@ void TLeitorXlsx::Importa(const std::filesystem::path& arquivo) {
 void TLeitorXlsx::Importa(std::unique_ptr<FonteBytes> fonte) {
   planilhas_.clear();
   data1904_ = false;
+  RecusaProtegido(*fonte);
   ZipLeitor zip(std::move(fonte));
 
   bool existe = false;

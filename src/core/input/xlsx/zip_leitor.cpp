@@ -293,6 +293,20 @@ void ZipLeitor::LeDiretorioCentral() {
     entradas_.push_back(std::move(entrada));
     pos += kTamanhoCentral + nome + extra + comentario;
   }
+  // Parts are found by name without regard to case: two entries of one name
+  // leave it open which of them is the part.
+  std::vector<std::string> nomes;
+  nomes.reserve(entradas_.size());
+  for (const auto& entrada : entradas_) {
+    std::string minusculo = entrada.nome;
+    for (char& c : minusculo) c = MinusculaAscii(c);
+    nomes.push_back(std::move(minusculo));
+  }
+  std::sort(nomes.begin(), nomes.end());
+  const auto repetido = std::adjacent_find(nomes.begin(), nomes.end());
+  if (repetido != nomes.end()) {
+    Falha("O arquivo .xlsx n\xE3o \xE9 v\xE1lido: ele tem duas partes com o nome " + *repetido + ".");
+  }
 }
 
 const EntradaZip* ZipLeitor::Procura(std::string_view nome) const {
