@@ -282,7 +282,8 @@ void Execucao::GeraXmlOutros(const std::string& textoErro) {
 void Execucao::ProcessaArquivoSimples() {
   const int inicio = std::max(descricao_.linhaInicial, 1);
   const int fim = descricao_.linhaFinal;
-  observador_.Inicio(std::max(fim - descricao_.linhaInicial, 0));
+  // Line numbers span the whole int range: their differences are taken wide.
+  observador_.Inicio(std::max<long long>(static_cast<long long>(fim) - descricao_.linhaInicial, 0));
   LeitorLinhas leitor(descricao_.arquivo);
   std::string_view linha;
   if (EmBlocos()) {
@@ -317,7 +318,7 @@ void Execucao::ProcessaArquivoSimples() {
 void Execucao::ProcessaArquivoHeaderDetalhe() {
   const int inicio = descricao_.linhaInicial;
   const int fim = descricao_.linhaFinal;
-  observador_.Inicio(std::max(fim - inicio + 2, 0));
+  observador_.Inicio(std::max<long long>(static_cast<long long>(fim) - inicio + 2, 0));
   LeitorLinhas leitor(descricao_.arquivo);
   std::string header;
   std::string detalhe;
@@ -339,8 +340,11 @@ void Execucao::ProcessaArquivoPlanilha() {
   const std::unique_ptr<GradePlanilha> grade = AbrePrimeiraPlanilha(descricao_.arquivo);
   const int inicio = descricao_.linhaInicial;
   const int fim = descricao_.linhaFinal;
-  observador_.Inicio(std::max(fim - inicio, 0));
-  for (int r = inicio; r <= fim; ++r) {
+  observador_.Inicio(std::max<long long>(static_cast<long long>(fim) - inicio, 0));
+  // The counter is wider than the rows so that a last row of INT_MAX ends
+  // the loop; every row it takes lies between two ints.
+  for (long long linha = inicio; linha <= fim; ++linha) {
+    const int r = static_cast<int>(linha);
     // Rows and columns outside the worksheet read as empty cells.
     const auto celula = [&](const RegraCampo& regra) -> std::string {
       const int coluna = *regra.Linha().coluna;

@@ -33,6 +33,8 @@ struct DescricaoConversao {
   // First line or row converted, from 1 (0 counts as 1 for text files).
   int linhaInicial = 1;
   // Last line or row converted (the header line's number for header/detail).
+  // Both may be any int; the front ends check what they read with
+  // ProblemaDaLinhaConversao (engine/linhas_conversao.h).
   int linhaFinal = 0;
   // Read once: the whole run writes this output.
   TipoSaida saida = TipoSaida::LayoutPadrao;

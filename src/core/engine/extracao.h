@@ -193,13 +193,15 @@ std::string ValorBrutoPlanilha(const RegraCampo& regra, Celula&& celula) {
       std::string valor;
       if (temColuna) valor = celula();
       if (Definido(linha.posIni)) {
-        const auto inicio = static_cast<std::size_t>(*linha.posIni - 1);
-        if (*linha.posIni < 1 || inicio >= valor.size()) {
+        // A POSINI below 1 lies before every cell, as one past its end: no
+        // value. It is tested before any arithmetic, which it could overflow.
+        if (*linha.posIni < 1 || static_cast<std::size_t>(*linha.posIni) - 1 >= valor.size()) {
           valor.clear();
         } else if (Definido(linha.tamanho)) {
-          valor = valor.substr(inicio, *linha.tamanho < 0 ? 0 : static_cast<std::size_t>(*linha.tamanho));
+          valor = valor.substr(static_cast<std::size_t>(*linha.posIni) - 1,
+                               *linha.tamanho < 0 ? 0 : static_cast<std::size_t>(*linha.tamanho));
         } else {
-          valor = valor.substr(inicio);
+          valor = valor.substr(static_cast<std::size_t>(*linha.posIni) - 1);
         }
       }
       if (EstaEmBranco(valor)) valor = linha.padrao;

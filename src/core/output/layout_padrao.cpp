@@ -1,6 +1,8 @@
 #include "output/layout_padrao.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -153,6 +155,35 @@ long long LeInteiroLayout(std::string_view texto) {
 
 namespace {
 
+// A number as LeFloat reads it, or in the scientific form the general
+// format prints ("1,23456789012346E18"): the value formats read both, and a
+// validated value may be either. No blanks, no letter but the exponent's.
+std::optional<double> LeNumeroComExpoente(std::string_view texto) {
+  if (const auto numero = LeFloat(texto)) return numero;
+  if (texto.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
+  for (const char c : texto) {
+    const bool permitido = (c >= '0' && c <= '9') || c == kSeparadorDecimal || c == '+' || c == '-' ||
+                           c == 'E' || c == 'e';
+    if (!permitido) return std::nullopt;
+  }
+  return LeReal(texto);
+}
+
+// The digits of a whole number in an integer field when LeInteiro refuses
+// them: more digits than an int holds ("12345678901"), or the general
+// format's scientific form of a whole number ("1,5E20"). They are written as
+// any long value is, cut to the field. Nothing for other texts ("1,5").
+std::optional<std::string> DigitosInteiroLongo(std::string_view texto) {
+  if (const std::optional<std::string_view> digitos = DigitosSemZeros(texto, texto.size())) {
+    return std::string(*digitos);
+  }
+  if (texto.find_first_of("Ee") == std::string_view::npos) return std::nullopt;
+  const std::optional<double> numero = LeNumeroComExpoente(texto);
+  if (!numero || std::trunc(*numero) != *numero) return std::nullopt;
+  const Arredondado inteiro = Arredonda(*numero, 0);
+  return (inteiro.negativo ? "-" : "") + inteiro.inteiro;
+}
+
 [[noreturn]] void FalhaNumeroLayout(std::string_view texto) {
   throw std::runtime_error("'" + std::string(texto) + "' n\xE3o \xE9 um valor de ponto flutuante v\xE1lido.");
 }
@@ -166,6 +197,9 @@ bool EscreveNumeroLayout(const CampoLayout& campo, char* destino, std::string_vi
     PreencheDecimal(campo, destino, digitos);
   } else if (ArredondaDecimal(texto, kCasasLayout, numero)) {
     PreencheDecimal(campo, destino, numero);
+  } else if (const std::optional<double> lido = LeNumeroComExpoente(texto)) {
+    numero = Arredonda(*lido, kCasasLayout);
+    PreencheDecimal(campo, destino, numero);
   } else {
     return false;
   }
@@ -175,7 +209,7 @@ bool EscreveNumeroLayout(const CampoLayout& campo, char* destino, std::string_vi
 }  // namespace
 
 double LeNumeroLayout(std::string_view texto) {
-  if (const auto numero = LeFloat(texto)) return *numero;
+  if (const auto numero = LeNumeroComExpoente(texto)) return *numero;
   FalhaNumeroLayout(texto);
 }
 
@@ -221,10 +255,14 @@ double LinhaLayoutPadrao::AdicionaDados(const RegistroConvertido& registro) {
       case Preenche::InteiroOuZero:
         if (const std::optional<std::string_view> digitos = DigitosSemZeros(valor, 9)) {
           PreencheInteiro(campo.campo, destino, *digitos);
+        } else if (const std::optional<std::int32_t> inteiro = LeInteiro(valor)) {
+          PreencheInteiro(campo.campo, destino, *inteiro);
+        } else if (const std::optional<std::string> longo = DigitosInteiroLongo(valor)) {
+          PreencheInteiro(campo.campo, destino, std::string_view(*longo));
         } else if (campo.preenche == Preenche::Inteiro) {
           PreencheInteiro(campo.campo, destino, LeInteiroLayout(valor));
         } else {
-          PreencheInteiro(campo.campo, destino, LeInteiro(valor).value_or(0));
+          PreencheInteiro(campo.campo, destino, 0LL);
         }
         break;
       case Preenche::Numero:

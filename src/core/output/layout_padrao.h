@@ -39,7 +39,10 @@ class LinhaLayoutPadrao {
 
   // Fills the fields from the record: texts as they are, integers and
   // numbers read from the store texts (the optional ones 0 unless they hold
-  // one). A field whose slot holds the run's fixed value (SlotFixo) is
+  // one). Numbers may carry the general format's exponent
+  // ("1,23456789012346E18"); integers may have more digits than an int
+  // holds, or be whole numbers with an exponent. Values longer than their
+  // field are cut on the right, as texts are. A field whose slot holds the run's fixed value (SlotFixo) is
   // written once. Returns the number of mvtmp_valor_merc. Throws std::runtime_error
   // when a field read as a plain integer or number does not hold one ("'AB'
   // não é um valor inteiro válido.").
@@ -64,7 +67,8 @@ class LinhaLayoutPadrao {
   Arredondado numero_;  // the number of the field being filled
 };
 
-// The plain conversions of the store texts that the layout relies on.
+// The plain conversions of the store texts that the layout relies on; the
+// number may carry an exponent ("1,5E20").
 long long LeInteiroLayout(std::string_view texto);
 double LeNumeroLayout(std::string_view texto);
 

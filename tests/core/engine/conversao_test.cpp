@@ -4,10 +4,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/engine/tabela_teste.h"
+#include "engine/linhas_conversao.h"
 #include "engine/linhas_texto.h"
 #include "support/pasta_temporaria.h"
 
@@ -284,6 +287,116 @@ TEST(Conversao, TemplateAusenteFazCadaRegistroUmErro) {
   EXPECT_EQ(resultado.listaErros[1], "");
   EXPECT_NE(resultado.listaErros[0].find("template_xml_outros.txt"), std::string::npos);
   EXPECT_EQ(ambiente.conversor.UltimosContadores().comErro, 4);
+}
+
+}  // namespace
+}  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+TEST(Conversao, CnpjLongoComExpoenteEhRegistroValido) {
+  // A CNPJ of 16 digits or more is validated into the general format's
+  // scientific form; the layout writes its first 15 digits and the run
+  // goes on, one worker or several.
+  PastaTemporaria dados;
+  const std::filesystem::path arquivo = dados.caminho() / "cnpj_longo.txt";
+  {
+    std::ofstream saida(arquivo, std::ios::binary);
+    saida << "1234567890123456789;001;123;21;1;11/01/2021;SP;RJ;1234,56;1;ABC1234;1;1;Longo\r\n";
+    saida << "12345678000199;001;125;21;1;11/01/2021;SP;RJ;100,00;1;ABC1234;1;1;Curto\r\n";
+  }
+  for (const int trabalhadores : {0, 2}) {
+    Ambiente ambiente;
+    ambiente.conversor.DefineParalelismo({trabalhadores, 1});
+    Gravador observador;
+    DescricaoConversao descricao =
+        Descricao(TipoArquivo::TextoComSeparador, "separador.txt", 1, 2, teste::MapeamentoColunas());
+    descricao.arquivo = arquivo;
+    ResultadoConversao resultado = ambiente.conversor.Converte(descricao, observador);
+    EXPECT_EQ(resultado.contadores.validos, 2) << trabalhadores;
+    EXPECT_TRUE(resultado.listaErros.empty()) << trabalhadores;
+    const std::vector<std::string> linhas = SeparaLinhas(LeArquivo(resultado.GravaArquivoLayout()));
+    ASSERT_EQ(linhas.size(), 2u) << trabalhadores;
+    EXPECT_EQ(linhas[0].substr(190, 15), "123456789012346") << trabalhadores;
+    EXPECT_EQ(linhas[1].substr(190, 15), "012345678000199") << trabalhadores;
+  }
+}
+
+// The records a kind reads from lines or rows `inicio` to `fim` of a file of
+// `registros` records numbered 1, 1 + passo, ...
+long long RegistrosNaFaixa(long long inicio, long long fim, long long registros, long long passo) {
+  long long quantos = 0;
+  for (long long i = 0; i < registros; ++i) {
+    const long long numero = 1 + i * passo;
+    if (numero >= inicio && numero <= fim) ++quantos;
+  }
+  return quantos;
+}
+
+TEST(Conversao, LinhasInicialEFinalExtremasNaoTransbordam) {
+  constexpr int kMenor = std::numeric_limits<int>::min();
+  constexpr int kMaior = std::numeric_limits<int>::max();
+  const std::vector<int> extremos = {kMenor, kMenor + 1, -1, 0, 1, kMaior - 1, kMaior};
+  for (const int inicio : extremos) {
+    for (const int fim : extremos) {
+      const long long largo = static_cast<long long>(fim) - inicio;
+      {
+        Ambiente ambiente;
+        Gravador observador;
+        ResultadoConversao r = ambiente.conversor.Converte(
+            Descricao(TipoArquivo::Simples, "simples.txt", inicio, fim, teste::MapeamentoFixo()), observador);
+        EXPECT_EQ(observador.maximo_, std::max(largo, 0LL)) << inicio << " " << fim;
+        EXPECT_EQ(r.contadores.lidos, RegistrosNaFaixa(std::max(inicio, 1), fim, 4, 1)) << inicio << " " << fim;
+      }
+      {
+        Ambiente ambiente;
+        Gravador observador;
+        ResultadoConversao r = ambiente.conversor.Converte(
+            Descricao(TipoArquivo::HeaderDetalhe, "header_detalhe.txt", inicio, fim,
+                      teste::MapeamentoHeaderDetalhe()),
+            observador);
+        EXPECT_EQ(observador.maximo_, std::max(largo + 2, 0LL)) << inicio << " " << fim;
+        EXPECT_EQ(r.contadores.lidos, RegistrosNaFaixa(inicio, fim, 4, 2)) << inicio << " " << fim;
+      }
+      for (const int trabalhadores : {0, 2}) {
+        Ambiente ambiente;
+        ambiente.conversor.DefineParalelismo({trabalhadores, 1});
+        Gravador observador;
+        ResultadoConversao r = ambiente.conversor.Converte(
+            Descricao(TipoArquivo::TextoComSeparador, "separador.txt", inicio, fim, teste::MapeamentoColunas()),
+            observador);
+        EXPECT_EQ(r.contadores.lidos, RegistrosNaFaixa(std::max(inicio, 1), fim, 4, 1)) << inicio << " " << fim;
+      }
+      // A worksheet run reads every row of the range, inside the sheet or
+      // not: only the short ranges are run.
+      if (largo < 3) {
+        Ambiente ambiente;
+        Gravador observador;
+        ResultadoConversao r = ambiente.conversor.Converte(
+            Descricao(TipoArquivo::PlanilhaExcel, "planilha_openpyxl.xlsx", inicio, fim, teste::MapeamentoColunas()),
+            observador);
+        EXPECT_EQ(observador.maximo_, std::max(largo, 0LL)) << inicio << " " << fim;
+        EXPECT_EQ(r.contadores.lidos, std::max(largo + 1, 0LL)) << inicio << " " << fim;
+      }
+    }
+  }
+}
+
+TEST(Conversao, ProblemaDaLinhaAceitaDeZeroAoMaiorInt) {
+  const std::vector<std::pair<long long, std::optional<std::string>>> casos = {
+      {0, std::nullopt},
+      {1, std::nullopt},
+      {2147483647LL, std::nullopt},
+      {-1, "A linha -1 est\xE1 fora da faixa aceita (0 a 2147483647)."},
+      {2147483648LL, "A linha 2147483648 est\xE1 fora da faixa aceita (0 a 2147483647)."},
+      {-2147483648LL, "A linha -2147483648 est\xE1 fora da faixa aceita (0 a 2147483647)."},
+      {std::numeric_limits<long long>::min(),
+       "A linha -9223372036854775808 est\xE1 fora da faixa aceita (0 a 2147483647)."},
+      {std::numeric_limits<long long>::max(),
+       "A linha 9223372036854775807 est\xE1 fora da faixa aceita (0 a 2147483647)."},
+  };
+  for (const auto& [valor, problema] : casos) EXPECT_EQ(ProblemaDaLinhaConversao(valor), problema) << valor;
 }
 
 }  // namespace

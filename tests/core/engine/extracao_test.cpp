@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,53 @@ TEST(Extracao, ChavesDeUmRegistroSoDependemDeleQuandoNenhumaLinhaChaveLeChaves) 
     const TabelaParametrizacao tabela = teste::TabelaCom({{caso.campo, {{Coluna::Condicao, caso.condicao}}}});
     const ExtratorRegistros extrator(CompilaRegras(tabela), ContextoValidacao{}, TipoArquivo::Simples);
     EXPECT_EQ(extrator.ChavesIndependentes(), caso.independentes) << caso.campo << " " << caso.condicao;
+  }
+}
+
+}  // namespace
+}  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+constexpr int kMenorInt = std::numeric_limits<int>::min();
+constexpr int kMaiorInt = std::numeric_limits<int>::max();
+
+TEST(Extracao, PosicoesExtremasDaoOValorPadraoSemTransbordar) {
+  // A stored COLUNA, TAMANHO or POSINI may be any 32-bit value: one that
+  // lies outside every record reads as a missing value (the row's PADRAO).
+  struct Caso {
+    std::string nome;
+    std::optional<int> coluna;
+    std::optional<int> tamanho;
+    std::optional<int> posIni;
+    std::string largura;  // fixed-width and header/detail
+    std::string planilha;
+    std::string separador;
+  };
+  const std::vector<Caso> casos = {
+      {"coluna minima", kMenorInt, 3, std::nullopt, "P", "celula", "P"},
+      {"coluna maxima", kMaiorInt, 3, std::nullopt, "P", "celula", "P"},
+      {"tamanho minimo", 1, kMenorInt, std::nullopt, "P", "celula", "abc"},
+      {"tamanho maximo", 1, kMaiorInt, std::nullopt, "abc def", "celula", "abc"},
+      {"ambos minimos", kMenorInt, kMenorInt, std::nullopt, "P", "celula", "P"},
+      {"ambos maximos", kMaiorInt, kMaiorInt, std::nullopt, "P", "celula", "P"},
+      {"posini minima", 1, 2, kMenorInt, "ab", "P", "abc"},
+      {"posini maxima", 1, 2, kMaiorInt, "ab", "P", "abc"},
+      {"posini e tamanho extremos", 1, kMenorInt, kMaiorInt, "P", "P", "abc"},
+      {"posini 1 e tamanho maximo", 1, kMaiorInt, 1, "abc def", "celula", "abc"},
+      {"posini 2 e tamanho minimo", 1, kMenorInt, 2, "P", "P", "abc"},
+  };
+  const std::vector<std::string> pecas = {"abc", "def"};
+  for (const Caso& caso : casos) {
+    const LinhaParametrizacao texto = Linha("Texto(9)", caso.coluna, caso.tamanho, "P", "Detalhe", caso.posIni);
+    EXPECT_EQ(ValorBrutoFixo(texto, "abc def"), caso.largura) << caso.nome;
+    EXPECT_EQ(ValorBrutoHeaderDetalhe(texto, "", "abc def"), caso.largura) << caso.nome;
+    EXPECT_EQ(ValorBrutoPlanilha(texto, [] { return std::string("celula"); }), caso.planilha) << caso.nome;
+    EXPECT_EQ(ValorBrutoSeparador(texto, pecas), caso.separador) << caso.nome;
+    // The other kinds of rows read their cell whatever POSINI holds.
+    const LinhaParametrizacao inteiro = Linha("Inteiro", caso.coluna, caso.tamanho, "7", "", caso.posIni);
+    EXPECT_EQ(ValorBrutoPlanilha(inteiro, [] { return std::string("12"); }), "12") << caso.nome;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/registro_convertido.h"
+#include "text/numeros.h"
 
 namespace trelmo {
 namespace {
@@ -295,6 +296,56 @@ TEST(LayoutPadrao, LarguraDoNumeroPeloFormato) {
     tabela.Inclui(linha);
     EXPECT_EQ(LarguraNumero(tabela), largura) << formato;
   }
+}
+
+}  // namespace
+}  // namespace trelmo
+
+namespace trelmo {
+namespace {
+
+TEST(LayoutPadrao, NumerosComExpoenteEInteirosLongosCabemNoCampo) {
+  // Values a valid record may hold that no int or plain decimal reads: the
+  // general format's scientific form, and integers with more digits than
+  // an int. They are written cut to the field, as any long value is.
+  struct Caso {
+    std::string campo;
+    std::string valor;
+    std::size_t posicao;
+    std::string esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"mvtmp_codcliente", "1,23456789012346E18", 190, "123456789012346"},
+      {"mvtmp_codcliente", "1,5E3", 190, "000000000001500"},
+      {"mvtmp_codcliente", "12345678901234567", 190, "123456789012346"},
+      {"mvtmp_valor_merc", "1,5e3", 103, "000000000150000"},
+      {"mvtmp_valor_merc", "-2,5E-1", 103, "-00000000000025"},
+      {"mvtmp_cep_origem", "1E7", 507, "10000000"},
+      {"mvtmp_numero", "12345678901", 14, "123456"},
+      {"mvtmp_numero", "1,5E20", 14, "150000"},
+      {"mvtmp_ramo", "2,1E1", 318, "21"},
+  };
+  for (const Caso& caso : casos) {
+    std::vector<std::pair<std::string, std::string>> valores = kCompleto;
+    valores.emplace_back(caso.campo, caso.valor);
+    TLayoutStringList construtor(nullptr);
+    DefineLayout(construtor, 6);
+    LinhaLayoutPadrao linha(construtor);
+    const double carga = linha.AdicionaDados(Registro(valores));
+    EXPECT_EQ(linha.Texto().substr(caso.posicao, caso.esperado.size()), caso.esperado) << caso.valor;
+    EXPECT_EQ(linha.Texto().size(), 569u) << caso.valor;
+    if (caso.campo == "mvtmp_valor_merc") {
+      EXPECT_DOUBLE_EQ(carga, *LeReal(caso.valor)) << caso.valor;
+    }
+  }
+  // A number with an exponent that is not whole is still no integer.
+  std::vector<std::pair<std::string, std::string>> valores = kCompleto;
+  valores.emplace_back("mvtmp_tipo_doc", "1,5E0");
+  TLayoutStringList construtor(nullptr);
+  DefineLayout(construtor, 6);
+  LinhaLayoutPadrao linha(construtor);
+  EXPECT_THROW(linha.AdicionaDados(Registro(valores)), std::runtime_error);
+  EXPECT_DOUBLE_EQ(LeNumeroLayout("1,23456789012346E18"), 1.23456789012346e18);
 }
 
 }  // namespace
