@@ -1,5 +1,8 @@
 #include "cli/ComandoConverter.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
@@ -26,6 +29,8 @@ constexpr int kSucesso = 0;
 constexpr int kComProblemas = 1;
 constexpr int kFalha = 2;
 
+// Records whose errors are printed on the terminal; the error log keeps all.
+constexpr std::size_t kRegistrosMostrados = 100;
 
 class ErroDeUso : public std::runtime_error {
  public:
@@ -59,13 +64,17 @@ std::string ParaTerminal(std::string_view texto) {
 
 void Escreve(std::ostream& destino, std::string_view texto) { destino << ParaTerminal(texto) << '\n'; }
 
+// A line number: a whole number from 0 to the largest int.
 int LeNumero(std::string_view opcao, std::string_view texto) {
-  int numero = 0;
+  long long numero = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
-  if (erro != std::errc() || fim != texto.data() + texto.size()) {
-    throw ErroDeUso(std::string(opcao) + ": n\xFAmero inv\xE1lido: " + std::string(texto));
+  if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size() || numero < 0 ||
+      numero > std::numeric_limits<int>::max()) {
+    throw ErroDeUso(std::string(opcao) + ": informe um n\xFAmero inteiro de 0 a " +
+                    std::to_string(std::numeric_limits<int>::max()) + " (recebido: \"" + Cp1252DeUtf8(texto) +
+                    "\").");
   }
-  return numero;
+  return static_cast<int>(numero);
 }
 
 TipoArquivo LeTipo(std::string_view texto) {
@@ -122,15 +131,73 @@ Opcoes LeOpcoes(const std::vector<std::string>& argumentos) {
   return opcoes;
 }
 
-// Prints the error window's lines and saves them as its log.
-void MostraJanelaErros(std::string_view titulo, const std::vector<std::string>& itens, const Conversor& conversor,
-                       std::ostream& erros) {
-  const std::vector<std::string> linhas = LinhasJanelaErros(itens);
+// Saves the error window's lines as its log and prints them: of a long list
+// only the first records' entries (each a non-empty item; the run puts an
+// empty item between two), then the closing items (the total), with where
+// the whole list is.
+void MostraJanelaErros(std::string_view titulo, const std::vector<std::string>& itens, std::size_t itensFinais,
+                       const Conversor& conversor, std::ostream& erros) {
+  const std::filesystem::path log =
+      GravaLogErros(conversor.PastaPrograma(), kNomeLog, conversor.RelogioUsado()(), conversor.SufixoComputador(),
+                    LinhasJanelaErros(itens));
+  const auto fimRegistros = itens.end() - static_cast<std::ptrdiff_t>(std::min(itensFinais, itens.size()));
+  const auto registros = static_cast<std::size_t>(
+      std::count_if(itens.begin(), fimRegistros, [](const std::string& item) { return !item.empty(); }));
+  auto corte = fimRegistros;
+  if (registros > kRegistrosMostrados) {
+    std::size_t contados = 0;
+    for (auto item = itens.begin(); item != fimRegistros; ++item) {
+      if (!item->empty() && ++contados == kRegistrosMostrados) {
+        corte = item + 1;
+        break;
+      }
+    }
+  }
+  std::vector<std::string> mostrados(itens.begin(), corte);
+  if (corte != fimRegistros) {
+    mostrados.push_back("\r(Mostrados os erros dos primeiros " + std::to_string(kRegistrosMostrados) + " de " +
+                        std::to_string(registros) + " registros; a lista completa est\xE1 no arquivo de log.)");
+  }
+  mostrados.insert(mostrados.end(), fimRegistros, itens.end());
   Escreve(erros, titulo);
-  for (const std::string& linha : linhas) Escreve(erros, linha);
-  const std::filesystem::path log = GravaLogErros(conversor.PastaPrograma(), kNomeLog,
-                                                  conversor.RelogioUsado()(), conversor.SufixoComputador(), linhas);
-  Escreve(erros, "Arquivo de log salvo em : " + log.string());
+  for (const std::string& linha : LinhasJanelaErros(mostrados)) Escreve(erros, linha);
+  Escreve(erros, "Arquivo de log salvo em : " + Cp1252DoCaminho(log));
+}
+
+// What a path that is not a regular file is, for the refusal.
+std::string_view NaturezaDoCaminho(const std::filesystem::file_status& estado) {
+  switch (estado.type()) {
+    case std::filesystem::file_type::directory: return "uma pasta";
+    case std::filesystem::file_type::fifo: return "um pipe (FIFO)";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "um dispositivo";
+    case std::filesystem::file_type::socket: return "um socket";
+    default: return "de um tipo especial";
+  }
+}
+
+// Refuses at once what cannot be converted: a folder, a pipe or a device
+// (reading one would never end or never start) and an empty file. A missing
+// file is reported by the run, as the window reports it.
+std::string ProblemaDaEntrada(const std::filesystem::path& arquivo) {
+  std::error_code erro;
+  const auto estado = std::filesystem::status(arquivo, erro);
+  if (!std::filesystem::exists(estado)) return {};
+  const std::string nome = "O arquivo \"" + Cp1252DoCaminho(arquivo) + "\" ";
+  if (!std::filesystem::is_regular_file(estado)) {
+    return nome + "n\xE3o \xE9 um arquivo comum: \xE9 " + std::string(NaturezaDoCaminho(estado)) + ".";
+  }
+  const auto tamanho = std::filesystem::file_size(arquivo, erro);
+  if (!erro && tamanho == 0) return nome + "est\xE1 vazio.";
+  return {};
+}
+
+// The standard-layout file is made private while it is written; once it is
+// the run's output it gets the permissions the user's other files get.
+void AplicaPermissoesDoUsuario(const std::filesystem::path& arquivo) {
+  const mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  ::chmod(arquivo.c_str(), static_cast<mode_t>(0666 & ~mascara));
 }
 
 // Notices of the run go to standard error as they happen.
@@ -185,6 +252,10 @@ int CodigoDeSaida(const ResultadoConversao& resultado) {
 
 int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, std::ostream& saida,
              std::ostream& erros) {
+  if (const std::string problema = ProblemaDaEntrada(opcoes.arquivo); !problema.empty()) {
+    Escreve(erros, problema);
+    return kFalha;
+  }
   GarantePasta(pastaPrograma / "Log");
   GarantePasta(pastaPrograma / "cnv");
   Conversor conversor(pastaPrograma);
@@ -205,13 +276,18 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
   descricao.separador = opcoes.separador;
   descricao.linhaInicial = opcoes.linhaInicial;
   descricao.saida = opcoes.saida;
+  const std::string_view nomeTipo = kNomesTipoArquivo[static_cast<std::size_t>(opcoes.tipo)];
+  if (!std::filesystem::exists(ArquivoDoNome(pastaPrograma, nomeTipo, opcoes.parametrizacao))) {
+    Escreve(erros, "Parametriza\xE7\xE3o '" + opcoes.parametrizacao + "' n\xE3o encontrada em " +
+                       Cp1252DoCaminho(PastaDoTipo(pastaPrograma, nomeTipo)) + ".");
+    return kFalha;
+  }
   try {
     // The catalogue copy that saved parametrizations are upgraded against,
     // written as the desktop program writes it when it starts.
     TabelaParametrizacao catalogo = MontaCDS(pastaPrograma);
     CarregaCDS(catalogo, pastaPrograma);
-    descricao.tabela = CarregaPorNome(pastaPrograma, kNomesTipoArquivo[static_cast<std::size_t>(opcoes.tipo)],
-                                      opcoes.parametrizacao);
+    descricao.tabela = CarregaPorNome(pastaPrograma, nomeTipo, opcoes.parametrizacao);
   } catch (const FalhaParaMostrar& falha) {
     Escreve(erros, falha.what());
     return kFalha;
@@ -227,7 +303,7 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
       return kFalha;
     }
     if (!verificacao.problemas.empty()) {
-      MostraJanelaErros(kTituloProblemasParametrizacao, verificacao.ItensJanela(), conversor, erros);
+      MostraJanelaErros(kTituloProblemasParametrizacao, verificacao.ItensJanela(), 0, conversor, erros);
       return kFalha;
     }
     descricao.linhaFinal = *linhaFinal;
@@ -235,17 +311,18 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
     ObservadorTerminal observador(erros);
     ResultadoConversao resultado = conversor.Converte(descricao, observador);
     if (resultado.HaErros()) {
-      MostraJanelaErros(kTituloErrosProcesso,
-                        ListaErrosFinal(resultado.listaErros, resultado.contadores.comErro), conversor, erros);
+      // ListaErrosFinal closes the list with two items: a blank line and the total.
+      MostraJanelaErros(kTituloErrosProcesso, ListaErrosFinal(resultado.listaErros, resultado.contadores.comErro),
+                        2, conversor, erros);
     }
     if (opcoes.saida == TipoSaida::XmlOutrosDocs) {
       Escreve(saida, ResumoXml(resultado.contadores));
       return CodigoDeSaida(resultado);
     }
     switch (resultado.Decisao()) {
-      case DecisaoLayout::Gravar: resultado.GravaArquivoLayout(); break;
+      case DecisaoLayout::Gravar: AplicaPermissoesDoUsuario(resultado.GravaArquivoLayout()); break;
       case DecisaoLayout::Perguntar:
-        if (opcoes.gravarComErros) resultado.GravaArquivoLayout();
+        if (opcoes.gravarComErros) AplicaPermissoesDoUsuario(resultado.GravaArquivoLayout());
         break;
       case DecisaoLayout::NaoRealizada: Escreve(saida, TextoNaoRealizada(resultado.contadores)); break;
       case DecisaoLayout::Nada: break;
@@ -266,6 +343,22 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
   }
 }
 
+std::string DetalhesConverter() {
+  return "\n"
+         "  --tipo              o tipo do arquivo de entrada\n"
+         "  --parametrizacao    o nome de uma parametriza\u00e7\u00e3o salva para o tipo, na pasta Layouts\n"
+         "  --arquivo           o arquivo a converter (um arquivo comum, n\u00e3o vazio)\n"
+         "  --separador         o separador das colunas (tipo separador)\n"
+         "  --linha-inicial N   a primeira linha (ou linha da planilha) com dados; padr\u00e3o 1\n"
+         "  --linha-final N     a \u00faltima; padr\u00e3o: at\u00e9 o fim do arquivo (N de 0 a 2147483647)\n"
+         "  --saida             layout (padr\u00e3o) ou xml\n"
+         "  --gravar-com-erros  grava o arquivo mesmo com registros com erro\n"
+         "\n"
+         "O resumo vai para a sa\u00edda padr\u00e3o; avisos e erros para a sa\u00edda de erros (no m\u00e1ximo os\n"
+         "erros dos primeiros 100 registros; a lista completa fica no arquivo de log da pasta Log).\n"
+         "C\u00f3digo de sa\u00edda: 0 tudo convertido, 1 convertido com problemas, 2 falha ou erro de uso.\n";
+}
+
 }  // namespace
 
 std::string UsoConverter() {
@@ -277,6 +370,12 @@ std::string UsoConverter() {
 
 int ExecutaConverter(const std::vector<std::string>& argumentos, const std::filesystem::path& pastaPrograma,
                      std::ostream& saida, std::ostream& erros) {
+  for (const std::string& argumento : argumentos) {
+    if (argumento == "--help" || argumento == "-h" || argumento == "--ajuda") {
+      saida << "Uso: trelmo-cli COMANDO [OPCOES]\n" << UsoConverter() << DetalhesConverter();
+      return kSucesso;
+    }
+  }
   Opcoes opcoes;
   try {
     opcoes = LeOpcoes(argumentos);

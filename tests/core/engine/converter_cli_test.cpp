@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/engine/tabela_teste.h"
+#include "parametrization/catalogo.h"
 #include "parametrization/nomes_parametrizacao.h"
+#include "shell/versao.h"
+#include "text/windows1252.h"
 #include "support/pasta_temporaria.h"
 
 namespace trelmo {
@@ -52,8 +58,14 @@ class ProgramaCli {
 
   const std::filesystem::path& Pasta() const { return pasta_.caminho(); }
 
-  Execucao Converte(const std::vector<std::string>& argumentos) const {
-    std::string comando = "TRELMO_PASTA=" + Aspas(Pasta().string()) + " " + Aspas(TRELMO_CLI) + " converter";
+  Execucao Converte(std::vector<std::string> argumentos, const std::string& antes = "") const {
+    argumentos.insert(argumentos.begin(), "converter");
+    return Executa(argumentos, antes);
+  }
+
+  // trelmo-cli with `argumentos`; `antes` is shell text run first (a umask).
+  Execucao Executa(const std::vector<std::string>& argumentos, const std::string& antes = "") const {
+    std::string comando = antes + "TRELMO_PASTA=" + Aspas(Pasta().string()) + " " + Aspas(TRELMO_CLI);
     for (const std::string& a : argumentos) comando += " " + Aspas(a);
     const auto saida = Pasta() / "saida.out";
     const auto erros = Pasta() / "erros.out";
@@ -147,13 +159,15 @@ TEST(ConverterCli, ResultadosECodigosDeSaida) {
   }
 }
 
-TEST(ConverterCli, ArquivoVazioOuAusenteSemLinhaFinal) {
-  // Without --linha-final the fixed-width and delimited kinds convert to
-  // the file's end; a file with no line, or none at all, still fails
-  // before converting.
+TEST(ConverterCli, ArquivoVazioOuAusente) {
+  // An empty file is refused before converting, whatever the kind and the
+  // lines asked for; a missing one fails as the window's run fails.
   const std::vector<std::vector<std::string>> tipos = {
       {"--tipo", "simples", "--parametrizacao", "Teste"},
+      {"--tipo", "simples", "--parametrizacao", "Teste", "--linha-final", "5"},
       {"--tipo", "separador", "--separador", ";", "--parametrizacao", "Teste"},
+      {"--tipo", "header-detalhe", "--parametrizacao", "Teste"},
+      {"--tipo", "planilha", "--parametrizacao", "Teste"},
   };
   for (const std::vector<std::string>& tipo : tipos) {
     ProgramaCli programa;
@@ -163,8 +177,10 @@ TEST(ConverterCli, ArquivoVazioOuAusenteSemLinhaFinal) {
     argumentos.insert(argumentos.end(), {"--arquivo", vazio.string()});
     const Execucao semLinhas = programa.Converte(argumentos);
     EXPECT_EQ(semLinhas.codigo, 2) << tipo[1];
-    EXPECT_EQ(semLinhas.erros, "\u00c9 necess\u00e1rio informar at\u00e9 qual linha est\u00e3o os dados.\n");
+    EXPECT_EQ(semLinhas.erros, "O arquivo \"" + vazio.string() + "\" est\u00e1 vazio.\n") << tipo[1];
+    EXPECT_TRUE(semLinhas.saida.empty());
 
+    if (tipo[1] != "simples" && tipo[1] != "separador") continue;
     argumentos = tipo;
     argumentos.insert(argumentos.end(), {"--arquivo", (programa.Pasta() / "nao_existe.txt").string()});
     const Execucao ausente = programa.Converte(argumentos);
@@ -208,7 +224,12 @@ TEST(ConverterCli, FalhasParametrizacaoEUso) {
   const std::vector<Caso> casos = {
       {"parametrizacao inexistente",
        {"--tipo", "simples", "--parametrizacao", "Outra", "--arquivo", arquivo},
-       "Arquivo n\u00e3o encontrado.\n"},
+       "Parametriza\u00e7\u00e3o 'Outra' n\u00e3o encontrada em " + PastaDoTipo(programa.Pasta(), "Simples").string() +
+           ".\n"},
+      {"parametrizacao de outro tipo",
+       {"--tipo", "separador", "--separador", ";", "--parametrizacao", "Vazia", "--arquivo", arquivo},
+       "Parametriza\u00e7\u00e3o 'Vazia' n\u00e3o encontrada em " +
+           PastaDoTipo(programa.Pasta(), "Texto com separador").string() + ".\n"},
       {"parametrizacao em branco",
        {"--tipo", "simples", "--parametrizacao", " ", "--arquivo", arquivo},
        "Nenhuma parametriza\u00e7\u00e3o selecionada!\n\nFavor selecionar"},
@@ -216,9 +237,6 @@ TEST(ConverterCli, FalhasParametrizacaoEUso) {
        {"--tipo", "simples", "--parametrizacao", "Vazia", "--arquivo", arquivo},
        "Foram encontrados os seguintes problemas na parametriza\u00e7\u00e3o:\nCNPJ do Segurado - N\u00e3o "
        "informado coluna e tamanho nem padr\u00e3o.\n\nS\u00e9rie do Documento"},
-      {"linha inicial negativa",
-       {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", arquivo, "--linha-inicial", "-1"},
-       "\u00c9 necess\u00e1rio informar a partir de qual linha est\u00e3o os dados.\n"},
       {"arquivo inexistente",
        {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", arquivo + ".nao"},
        "Erro ao processar o arquivo: \n\nArquivo n\u00e3o encontrado: "},
@@ -253,6 +271,253 @@ TEST(ConverterCli, AvisosDeFormatoNoErroPadrao) {
     ++avisos;
   }
   EXPECT_EQ(avisos, 2u) << execucao.erros;
+}
+
+TEST(ConverterCli, OpcoesDeLinhaForaDaFaixaSaoRecusadasPeloNome) {
+  ProgramaCli programa;
+  const std::string arquivo = Fixture("simples.txt").string();
+  struct Caso {
+    std::string opcao;
+    std::string valor;
+  };
+  const std::vector<Caso> casos = {
+      {"--linha-inicial", "-1"},          {"--linha-final", "-1"},
+      {"--linha-inicial", "2147483648"},  {"--linha-final", "99999999999999999999999"},
+      {"--linha-inicial", "abc"},         {"--linha-final", "3x"},
+      {"--linha-final", ""},              {"--linha-inicial", "+1"},
+  };
+  for (const Caso& caso : casos) {
+    const Execucao execucao = programa.Converte(
+        {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", arquivo, caso.opcao, caso.valor});
+    EXPECT_EQ(execucao.codigo, 2) << caso.opcao << " " << caso.valor;
+    EXPECT_EQ(execucao.erros.rfind(caso.opcao + ": informe um n\u00famero inteiro de 0 a 2147483647 (recebido: \"" +
+                                       caso.valor + "\").\n",
+                                   0),
+              0u)
+        << execucao.erros;
+    EXPECT_TRUE(execucao.saida.empty());
+  }
+  // The largest accepted value is a valid end line.
+  const Execucao maior = programa.Converte({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", arquivo,
+                                            "--linha-final", "2147483647", "--gravar-com-erros"});
+  EXPECT_EQ(maior.codigo, 1) << maior.erros;
+  EXPECT_EQ(programa.Arquivos("cnv").size(), 1u);
+}
+
+TEST(ConverterCli, EntradaQueNaoEArquivoComumERecusadaDeImediato) {
+  ProgramaCli programa;
+  const auto pasta = programa.Pasta() / "uma pasta";
+  std::filesystem::create_directories(pasta);
+  const auto fifo = programa.Pasta() / "fila";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Caso {
+    std::filesystem::path caminho;
+    std::string natureza;
+  };
+  // Reading the FIFO would wait for a writer forever: it must not be opened.
+  const std::vector<Caso> casos = {
+      {pasta, "uma pasta"},
+      {fifo, "um pipe (FIFO)"},
+      {"/dev/null", "um dispositivo"},
+  };
+  for (const std::string tipo : {"simples", "planilha", "header-detalhe"}) {
+    for (const Caso& caso : casos) {
+      const Execucao execucao = programa.Converte(
+          {"--tipo", tipo, "--parametrizacao", "Teste", "--arquivo", caso.caminho.string()});
+      EXPECT_EQ(execucao.codigo, 2) << caso.caminho;
+      EXPECT_EQ(execucao.erros, "O arquivo \"" + caso.caminho.string() + "\" n\u00e3o \u00e9 um arquivo comum: \u00e9 " +
+                                    caso.natureza + ".\n");
+      EXPECT_TRUE(execucao.saida.empty());
+    }
+  }
+  EXPECT_TRUE(programa.Arquivos("cnv").empty());
+}
+
+// Occurrences of `trecho` in `texto`.
+std::size_t Conta(const std::string& texto, const std::string& trecho) {
+  std::size_t quantos = 0;
+  for (auto p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++quantos;
+  return quantos;
+}
+
+TEST(ConverterCli, NoTerminalOsErrosDosPrimeiros100RegistrosEOLogComTodos) {
+  struct Caso {
+    int registros;
+    std::size_t mostrados;
+    bool avisoDeCorte;
+  };
+  const std::vector<Caso> casos = {{1, 1, false}, {100, 100, false}, {101, 100, true}, {250, 100, true}};
+  const std::string problema = "Destino - Valor fora da faixa aceita. (XX) / (XX).";
+  for (const Caso& caso : casos) {
+    ProgramaCli programa;
+    const auto entrada = programa.Pasta() / "erros.txt";
+    {
+      std::ofstream arquivo(entrada, std::ios::binary);
+      for (int i = 0; i < caso.registros; ++i) {
+        char numero[16];
+        std::snprintf(numero, sizeof numero, "%06d", i + 1);
+        arquivo << "12345678000199001" << numero << "21111/01/2021SPXX000000010,001ABC123411\r\n";
+      }
+    }
+    const Execucao execucao = programa.Converte(
+        {"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo", entrada.string()});
+    EXPECT_EQ(execucao.codigo, 1) << caso.registros;
+    EXPECT_EQ(Conta(execucao.erros, problema), caso.mostrados) << caso.registros;
+    EXPECT_EQ(Conta(execucao.erros, "a lista completa est\u00e1 no arquivo de log"), caso.avisoDeCorte ? 1u : 0u);
+    if (caso.avisoDeCorte) {
+      EXPECT_NE(execucao.erros.find("(Mostrados os erros dos primeiros 100 de " + std::to_string(caso.registros) +
+                                    " registros; a lista completa est\u00e1 no arquivo de log.)\n"),
+                std::string::npos)
+          << execucao.erros.substr(execucao.erros.size() - 400);
+    }
+    EXPECT_NE(execucao.erros.find("\nTotal de Erros: " + std::to_string(caso.registros) + "\n"), std::string::npos);
+    const auto logs = programa.Arquivos("Log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(execucao.erros.find("Arquivo de log salvo em : " + logs[0].string() + "\n"), std::string::npos);
+    EXPECT_EQ(Conta(LeArquivo(logs[0]), problema), static_cast<std::size_t>(caso.registros));
+  }
+}
+
+TEST(ConverterCli, ArquivoGeradoTemAsPermissoesDeUmArquivoDoUsuario) {
+  struct Caso {
+    std::string umask;
+    std::filesystem::perms esperadas;
+  };
+  using std::filesystem::perms;
+  const std::vector<Caso> casos = {
+      {"022", perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+      {"027", perms::owner_read | perms::owner_write | perms::group_read},
+      {"002", perms::owner_read | perms::owner_write | perms::group_read | perms::group_write | perms::others_read},
+      {"077", perms::owner_read | perms::owner_write},
+  };
+  for (const Caso& caso : casos) {
+    ProgramaCli programa;
+    const Execucao execucao =
+        programa.Converte({"--tipo", "simples", "--parametrizacao", "Teste", "--arquivo",
+                           Fixture("simples.txt").string(), "--linha-final", "1"},
+                          "umask " + caso.umask + "; ");
+    EXPECT_EQ(execucao.codigo, 0) << execucao.erros;
+    const auto cnv = programa.Arquivos("cnv");
+    ASSERT_EQ(cnv.size(), 1u) << caso.umask;
+    EXPECT_EQ(std::filesystem::status(cnv[0]).permissions(), caso.esperadas) << "umask " << caso.umask;
+  }
+}
+
+TEST(Cli, AjudaEmCadaComando) {
+  ProgramaCli programa;
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string trecho;  // a line of the usage shown
+  };
+  const std::vector<Caso> casos = {
+      {{}, "  campos      lista os 51 campos"},
+      {{"help"}, "  converter --tipo simples"},
+      {{"ajuda"}, "  planilha ARQUIVO\n"},
+      {{"--help"}, "  versao      mostra a vers\u00e3o"},
+      {{"-h"}, "Pasta do programa (Layouts, cnv, Log): " + programa.Pasta().string() + "\n"},
+      {{"converter", "--help"}, "  --linha-final N"},
+      {{"converter", "--tipo", "simples", "-h"}, "  --gravar-com-erros  grava"},
+      {{"help", "converter"}, "C\u00f3digo de sa\u00edda: 0 tudo convertido"},
+      {{"planilha", "--help"}, "  planilha ARQUIVO\n"},
+      {{"help", "planilha"}, "  planilha ARQUIVO\n"},
+      {{"campos", "--help"}, "  campos      lista os 51 campos"},
+      {{"versao", "--help"}, "  versao      mostra a vers\u00e3o"},
+      {{"help", "help"}, "  ajuda [COMANDO]"},
+  };
+  for (const Caso& caso : casos) {
+    const Execucao execucao = programa.Executa(caso.argumentos);
+    std::string nome;
+    for (const std::string& a : caso.argumentos) nome += a + " ";
+    EXPECT_EQ(execucao.codigo, 0) << nome;
+    EXPECT_EQ(execucao.saida.rfind("Uso: trelmo-cli COMANDO [OPCOES]\n") == std::string::npos, false) << nome;
+    EXPECT_NE(execucao.saida.find(caso.trecho), std::string::npos) << nome << "\n" << execucao.saida;
+    EXPECT_TRUE(execucao.erros.empty()) << nome << execucao.erros;
+  }
+  EXPECT_TRUE(programa.Arquivos("cnv").empty());
+}
+
+TEST(Cli, UsoErradoVaiParaOErroPadraoComCodigo2) {
+  ProgramaCli programa;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> casos = {
+      {{"desconhecido"}, "Comando desconhecido: desconhecido\n"},
+      {{"help", "desconhecido"}, "Comando desconhecido: desconhecido\n"},
+      {{"planilha"}, "Uso: trelmo-cli COMANDO [OPCOES]\n  planilha ARQUIVO\n"},
+      {{"campos", "demais"}, "Uso: trelmo-cli COMANDO [OPCOES]\n  campos "},
+  };
+  for (const auto& [argumentos, inicio] : casos) {
+    const Execucao execucao = programa.Executa(argumentos);
+    EXPECT_EQ(execucao.codigo, 2) << argumentos[0];
+    EXPECT_EQ(execucao.erros.rfind(inicio, 0), 0u) << execucao.erros;
+    EXPECT_TRUE(execucao.saida.empty());
+  }
+}
+
+TEST(Cli, Versao) {
+  ProgramaCli programa;
+  const std::string esperada = Utf8DeCp1252(PegaVersao()) + "\n";
+  ASSERT_GT(esperada.size(), 1u);
+  for (const std::string forma : {"versao", "--version", "-V"}) {
+    const Execucao execucao = programa.Executa({forma});
+    EXPECT_EQ(execucao.codigo, 0) << forma;
+    EXPECT_EQ(execucao.saida, esperada) << forma;
+    EXPECT_TRUE(execucao.erros.empty());
+  }
+}
+
+// Splits at `separador`, keeping empty pieces.
+std::vector<std::string> Separa(const std::string& texto, char separador) {
+  std::vector<std::string> partes(1);
+  for (const char c : texto) {
+    if (c == separador) {
+      partes.emplace_back();
+    } else {
+      partes.back() += c;
+    }
+  }
+  return partes;
+}
+
+TEST(Cli, CamposListaOs51CamposNaOrdemDoCatalogo) {
+  ProgramaCli programa;
+  const Execucao execucao = programa.Executa({"campos"});
+  EXPECT_EQ(execucao.codigo, 0);
+  EXPECT_TRUE(execucao.erros.empty());
+  std::vector<std::string> linhas = Separa(execucao.saida, '\n');
+  ASSERT_EQ(linhas.back(), "");
+  linhas.pop_back();
+  ASSERT_EQ(linhas.size(), 1 + kQuantidadeCampos);
+  EXPECT_EQ(linhas[0],
+            "ORDEM\tCAMPO\tDESCRI\u00c7\u00c3O\tTIPO\tTAMANHO\tOBRIGAT\u00d3RIO\tVALORES ACEITOS");
+  for (std::size_t i = 0; i < kQuantidadeCampos; ++i) {
+    const std::vector<std::string> colunas = Separa(linhas[i + 1], '\t');
+    ASSERT_EQ(colunas.size(), 7u) << linhas[i + 1];
+    EXPECT_EQ(colunas[0], std::to_string(i + 1));
+    EXPECT_EQ(colunas[1], Catalogo()[i].campo);
+    EXPECT_TRUE(colunas[5] == "sim" || colunas[5] == "n\u00e3o") << linhas[i + 1];
+  }
+  // Rows of each shape: sized text with a list, whole numbers, decimals,
+  // dates, optional fields with yes/no lists.
+  const std::vector<std::string> esperadas = {
+      "1\tmvtmp_codcliente\tCNPJ do Segurado\tInteiro\t\tsim\t",
+      "2\tmvtmp_serie\tS\u00e9rie do Documento\tTexto\t5\tsim\t",
+      "4\tmvtmp_ramo\tRamo\tTexto\t2\tsim\t21-TN / 27-MULTI-MODAL / 32-RCTRC/VI / 38-RCTFC / 52-RCT/AC / "
+      "54-RC/TRC / 55-RCF/DC / 56-RC/AC / 58-INTER-MODAL / 95-RCT-AMB / 96-TR-AMB",
+      "5\tmvtmp_tipo_doc\tTipo do Documento\tTexto\t1\tsim\t1-Manifesto / 2-Conhecimento / 3-NF / "
+      "4-Ordem Carga / 5-Outros",
+  };
+  for (const std::string& esperada : esperadas) {
+    const std::size_t ordem = std::stoul(esperada);
+    EXPECT_EQ(linhas[ordem], esperada);
+  }
+  const std::vector<std::string> valor = Separa(linhas[9], '\t');
+  EXPECT_EQ(valor[3], "Decimal");
+  EXPECT_EQ(valor[4], "15,2");
+  const std::vector<std::string> data = Separa(linhas[6], '\t');
+  EXPECT_EQ(data[3], "Data");
+  EXPECT_EQ(data[4], "");
+  const std::vector<std::string> opcional = Separa(linhas[15], '\t');
+  EXPECT_EQ(opcional[3], "Data");
+  EXPECT_EQ(opcional[5], "n\u00e3o");
 }
 
 }  // namespace
