@@ -180,11 +180,36 @@ class TestFrmShowMessage : public QObject {
                           QStringLiteral("motivo")}));
   }
 
-  void showsThePictureBesideTheProgramFolderOrNone() {
-    TfrmShowMessage semImagem;
-    semImagem.Prepara(QStringLiteral("x"), kMsgErro, kBotoesOk);
-    QVERIFY(semImagem.findChild<QLabel*>(QStringLiteral("Image"))->pixmap().isNull());
+  // Without an Img folder every kind still shows a picture of its meaning:
+  // the icon theme's, or Qt's own message-box icon.
+  void withoutTheImgFolderAPictureOfTheSameMeaning_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("notice") << kMsgAviso;
+    QTest::newRow("error") << kMsgErro;
+    QTest::newRow("question") << kMsgPergunta;
+    QTest::newRow("warning") << 7;
+    QTest::newRow("last kind") << 18;
+  }
+  void withoutTheImgFolderAPictureOfTheSameMeaning() {
+    QFETCH(int, tipo);
+    QVERIFY(!QDir(pasta_->raiz() + QStringLiteral("/Img")).exists());
+    TfrmShowMessage dialogo;
+    dialogo.Prepara(QStringLiteral("x"), tipo, kBotoesOk);
+    auto* image = dialogo.findChild<QLabel*>(QStringLiteral("Image"));
+    QVERIFY(!image->pixmap().isNull());
+    QVERIFY(image->pixmap().width() > 0 && image->pixmap().height() > 0);
+    QCOMPARE(image->geometry().size(), image->pixmap().deviceIndependentSize().toSize());
+    // Not a blank square: the picture has more than one colour.
+    const QImage pontos = image->pixmap().toImage();
+    const QRgb primeiro = pontos.pixel(0, 0);
+    bool variado = false;
+    for (int y = 0; y < pontos.height() && !variado; ++y) {
+      for (int x = 0; x < pontos.width() && !variado; ++x) variado = pontos.pixel(x, y) != primeiro;
+    }
+    QVERIFY(variado);
+  }
 
+  void theKindsFileInImgComesFirst() {
     QDir(pasta_->raiz()).mkpath(QStringLiteral("Img"));
     QImage imagem(40, 30, QImage::Format_RGB32);
     imagem.fill(Qt::red);

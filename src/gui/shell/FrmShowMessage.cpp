@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <array>
 
@@ -32,6 +34,59 @@ QString ComQuebrasDeLinha(QString texto) {
   texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return texto;
+}
+
+// Side of the picture drawn when the kind's file is not in Img.
+constexpr int kLadoIcone = 64;
+
+// A kind's meaning without its own picture file: names in the desktop icon
+// theme (the specific one first) and Qt's message-box icon of the same sense.
+struct IconeDoTipo {
+  std::array<const char*, 2> tema;
+  QStyle::StandardPixmap padrao;
+};
+
+IconeDoTipo IconeDe(int tipo) {
+  constexpr auto kInformacao = QStyle::SP_MessageBoxInformation;
+  constexpr auto kPergunta = QStyle::SP_MessageBoxQuestion;
+  constexpr auto kAviso = QStyle::SP_MessageBoxWarning;
+  constexpr auto kErro = QStyle::SP_MessageBoxCritical;
+  static const std::array<IconeDoTipo, 19> kIcones = {{
+      {{"dialog-information", nullptr}, kInformacao},      // speaker
+      {{"dialog-question", nullptr}, kPergunta},           // confirma
+      {{"dialog-error", nullptr}, kErro},                  // error
+      {{"dialog-information", nullptr}, kInformacao},      // checklist
+      {{"dialog-information", nullptr}, kInformacao},      // note
+      {{"printer", "dialog-information"}, kInformacao},    // printer
+      {{"preferences-system", "dialog-information"}, kInformacao},  // setup
+      {{"dialog-warning", nullptr}, kAviso},               // important
+      {{"help-browser", "dialog-question"}, kPergunta},    // help
+      {{"system-lock-screen", "dialog-warning"}, kAviso},  // locked
+      {{"dialog-information", nullptr}, kInformacao},      // lembrete
+      {{"dialog-question", nullptr}, kPergunta},           // question
+      {{"dialog-information", nullptr}, kInformacao},      // tudibom
+      {{"dialog-information", nullptr}, kInformacao},      // tempobom
+      {{"package-x-generic", "dialog-information"}, kInformacao},  // package
+      {{"dialog-warning", nullptr}, kAviso},               // sorry
+      {{"dialog-error", nullptr}, kErro},                  // broken
+      {{"dialog-information", nullptr}, kInformacao},      // debug
+      {{"dialog-error", nullptr}, kErro},                  // bug
+  }};
+  return kIcones[static_cast<std::size_t>(tipo)];
+}
+
+// The theme's icon of the kind, else Qt's own.
+QPixmap IconeSubstituto(int tipo, const QStyle& estilo) {
+  const IconeDoTipo icone = IconeDe(tipo);
+  for (const char* nome : icone.tema) {
+    if (nome == nullptr) continue;
+    const QIcon doTema = QIcon::fromTheme(QLatin1String(nome));
+    if (!doTema.isNull()) {
+      QPixmap imagem = doTema.pixmap(kLadoIcone, kLadoIcone);
+      if (!imagem.isNull()) return imagem;
+    }
+  }
+  return estilo.standardIcon(icone.padrao).pixmap(kLadoIcone, kLadoIcone);
 }
 
 }  // namespace
@@ -138,7 +193,9 @@ void TfrmShowMessage::CarregaImagem(int tipo) {
   if (nome.isEmpty()) return;
   const auto caminho = PastaAcimaExecutavel() / "Img" / DeQString(nome);
   QPixmap imagem;
-  if (!imagem.load(QString::fromStdString(caminho.string()))) return;  // no picture: empty area
+  // Without the kind's file in Img, a picture of the same meaning.
+  if (!imagem.load(QString::fromStdString(caminho.string()))) imagem = IconeSubstituto(tipo, *style());
+  if (imagem.isNull()) return;
   image_->setPixmap(imagem);
   image_->resize(imagem.size());
 }
