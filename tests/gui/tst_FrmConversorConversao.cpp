@@ -250,6 +250,18 @@ class TestFrmConversorConversao : public QObject {
     QVERIFY(ArquivosEm(pasta_->programa() + QStringLiteral("/cnv")).isEmpty());
   }
 
+  // A header/detail end line is typed: a number outside the lines a run
+  // can count is refused where it is read.
+  void aHeaderDetailEndLineOutsideTheRangeIsRefused() {
+    Prepara(1, Fixture("engine/header_detalhe.txt"));
+    Controle<QComboBox>(*janela_, "cmbLinhaFinal")->setEditText(QStringLiteral("-3"));
+    Controle<QPushButton>(*janela_, "CmdProcessar")->click();
+    QVERIFY(!janela_->Convertendo());
+    QCOMPARE(mensagens_->mensagens.size(), 1);
+    QCOMPARE(mensagens_->mensagens[0].texto,
+             QString::fromUtf8("Linha final: A linha -3 está fora da faixa aceita (0 a 2147483647)."));
+  }
+
   // XML output: the summary follows a failed check too, with the counters of
   // the run before (zeros after a fresh start).
   void theXmlSummaryFollowsAFailedCheck() {

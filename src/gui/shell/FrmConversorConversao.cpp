@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "engine/conversao.h"
+#include "engine/linhas_conversao.h"
 #include "engine/relatorio_erros.h"
 #include "engine/verifica_parametros.h"
 #include "gui/engine/ExecucaoConversao.h"
@@ -64,6 +65,11 @@ bool TFrmConversor::LeLinhas(int& inicial, std::optional<int>& final) const {
     if (Trim(DeQString(fim)).empty()) {
       final.reset();
     } else if (const auto numero = NumeroDaLista(cmbLinhaFinal_)) {
+      if (const auto problema = ProblemaDaLinhaConversao(*numero)) {
+        MostraMensagem(QStringLiteral("Linha final: ") + ParaQString(*problema), kMsgErro);
+        cmbLinhaFinal_->setFocus();
+        return false;
+      }
       final = *numero;
     } else {
       MostraMensagem(TextoNaoInteiro(QStringLiteral("Linha final"), fim), kMsgErro);
