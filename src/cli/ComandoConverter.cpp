@@ -1,6 +1,5 @@
 #include "cli/ComandoConverter.h"
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -192,14 +191,6 @@ std::string ProblemaDaEntrada(const std::filesystem::path& arquivo) {
   return {};
 }
 
-// The standard-layout file is made private while it is written; once it is
-// the run's output it gets the permissions the user's other files get.
-void AplicaPermissoesDoUsuario(const std::filesystem::path& arquivo) {
-  const mode_t mascara = ::umask(0);
-  ::umask(mascara);
-  ::chmod(arquivo.c_str(), static_cast<mode_t>(0666 & ~mascara));
-}
-
 // Notices of the run go to standard error as they happen.
 class ObservadorTerminal : public ObservadorConversao {
  public:
@@ -320,9 +311,9 @@ int Converte(const Opcoes& opcoes, const std::filesystem::path& pastaPrograma, s
       return CodigoDeSaida(resultado);
     }
     switch (resultado.Decisao()) {
-      case DecisaoLayout::Gravar: AplicaPermissoesDoUsuario(resultado.GravaArquivoLayout()); break;
+      case DecisaoLayout::Gravar: resultado.GravaArquivoLayout(); break;
       case DecisaoLayout::Perguntar:
-        if (opcoes.gravarComErros) AplicaPermissoesDoUsuario(resultado.GravaArquivoLayout());
+        if (opcoes.gravarComErros) resultado.GravaArquivoLayout();
         break;
       case DecisaoLayout::NaoRealizada: Escreve(saida, TextoNaoRealizada(resultado.contadores)); break;
       case DecisaoLayout::Nada: break;

@@ -1,6 +1,7 @@
 #include "output/arquivo_layout.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -60,6 +61,11 @@ void ArquivoLayoutTemporario::Fecha() {
 
 std::filesystem::path ArquivoLayoutTemporario::Conclui(const std::filesystem::path& desejado) {
   Fecha();
+  // Private while it is written; as the run's output it gets the permissions
+  // the user's other new files get.
+  const mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  ::chmod(caminho_.c_str(), static_cast<mode_t>(0666 & ~mascara));
   const std::filesystem::path destino = NomeLivre(desejado);
   std::error_code erro;
   std::filesystem::rename(caminho_, destino, erro);

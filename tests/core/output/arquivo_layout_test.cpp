@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "output/nome_livre.h"
@@ -30,6 +32,22 @@ TEST(ArquivoLayout, ConcluidoTomaONomeFinalComAsLinhasEmCrLf) {
   EXPECT_EQ(final, pasta.caminho() / "saida.txt");
   EXPECT_EQ(LeArquivo(final), "um\r\ndois\r\n");
   EXPECT_EQ(Arquivos(pasta.caminho()), 1u);
+}
+
+// Written private, the finished file takes the permissions the umask gives
+// every new file of the user.
+TEST(ArquivoLayout, ConcluidoTomaAsPermissoesDaMascaraDoUsuario) {
+  for (const mode_t mascara : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    const mode_t anterior = ::umask(mascara);
+    PastaTemporaria pasta;
+    ArquivoLayoutTemporario arquivo(pasta.caminho());
+    arquivo.AdicionaLinha("um");
+    const auto final = arquivo.Conclui(pasta.caminho() / "saida.txt");
+    ::umask(anterior);
+    struct stat estado {};
+    ASSERT_EQ(::stat(final.c_str(), &estado), 0);
+    EXPECT_EQ(estado.st_mode & 0777, 0666 & ~mascara) << std::oct << mascara;
+  }
 }
 
 TEST(ArquivoLayout, DescartadoOuAbandonadoNaoDeixaArquivo) {
