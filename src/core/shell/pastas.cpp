@@ -34,8 +34,8 @@ std::filesystem::path PastaDefinida() {
 
 bool PodeGravar(const std::filesystem::path& pasta) { return ::access(pasta.c_str(), W_OK) == 0; }
 
-// $XDG_DATA_HOME/trelmo; the base directory specification ignores a relative
-// XDG_DATA_HOME, and so does this.
+// $XDG_DATA_HOME/trelmo; a relative or empty XDG_DATA_HOME is ignored, as
+// the desktop's own programs ignore it, and ~/.local/share is used.
 std::filesystem::path PastaDoUsuario() {
   const char* dados = std::getenv("XDG_DATA_HOME");
   std::filesystem::path base;
