@@ -1,17 +1,16 @@
 #include "gui/engine/ExecucaoConversao.h"
 
-#include <QThread>
+#include <utility>
 
 namespace trelmo::gui {
 
-ExecucaoConversao::ExecucaoConversao(Conversor& conversor, QObject* pai) : QObject(pai), conversor_(conversor) {}
+ExecucaoConversao::ExecucaoConversao(Conversor& conversor, QObject* pai) : QObject(pai), conversor_(conversor) {
+  connect(&trabalho_, &TrabalhoEmSegundoPlano::Terminou, this, &ExecucaoConversao::Terminou);
+}
 
 ExecucaoConversao::~ExecucaoConversao() {
-  if (thread_ != nullptr) {
-    interromper_ = true;
-    thread_->wait();
-    delete thread_;
-  }
+  interromper_ = true;
+  trabalho_.Aguarda();
 }
 
 void ExecucaoConversao::Inicia(DescricaoConversao descricao, std::optional<long long> maximoSabido) {
@@ -22,20 +21,9 @@ void ExecucaoConversao::Inicia(DescricaoConversao descricao, std::optional<long 
   avisos_ = {};
   novosAvisos_.clear();
   resultado_.reset();
-  falha_ = nullptr;
-  thread_ = QThread::create([this, descricao = std::move(descricao)] {
-    try {
-      resultado_.emplace(conversor_.Converte(descricao, *this));
-    } catch (...) {
-      falha_ = std::current_exception();
-    }
+  trabalho_.Inicia([this, descricao = std::move(descricao)] {
+    resultado_.emplace(conversor_.Converte(descricao, *this));
   });
-  connect(thread_, &QThread::finished, this, [this] {
-    thread_->deleteLater();
-    thread_ = nullptr;
-    emit Terminou();
-  });
-  thread_->start();
 }
 
 void ExecucaoConversao::Aviso(const std::string& texto) {
@@ -50,7 +38,7 @@ std::vector<std::string> ExecucaoConversao::NovosAvisos() {
 }
 
 ResultadoConversao ExecucaoConversao::Resultado() {
-  if (falha_) std::rethrow_exception(std::exchange(falha_, nullptr));
+  trabalho_.RelancaFalha();
   ResultadoConversao resultado = std::move(*resultado_);
   resultado_.reset();
   return resultado;

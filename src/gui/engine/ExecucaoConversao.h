@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <atomic>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,8 +14,7 @@
 
 #include "engine/avisos_formato.h"
 #include "engine/conversao.h"
-
-class QThread;
+#include "gui/shell/TrabalhoEmSegundoPlano.h"
 
 namespace trelmo::gui {
 
@@ -31,7 +29,7 @@ class ExecucaoConversao : public QObject, private ObservadorConversao {
   // Starts the run. `maximoSabido`, when given, is the progress maximum and
   // spares the run its own count (the delimited kind).
   void Inicia(DescricaoConversao descricao, std::optional<long long> maximoSabido);
-  bool EmAndamento() const { return thread_ != nullptr; }
+  bool EmAndamento() const { return trabalho_.EmAndamento(); }
   void Interrompe() { interromper_ = true; }
 
   long long Maximo() const { return maximo_.load(std::memory_order_relaxed); }
@@ -55,7 +53,6 @@ class ExecucaoConversao : public QObject, private ObservadorConversao {
   void Aviso(const std::string& texto) override;
 
   Conversor& conversor_;
-  QThread* thread_ = nullptr;
   bool maximoSabido_ = false;
   std::atomic<long long> maximo_{0};
   std::atomic<long long> lidos_{0};
@@ -64,7 +61,7 @@ class ExecucaoConversao : public QObject, private ObservadorConversao {
   ContagemAvisos avisos_;
   std::vector<std::string> novosAvisos_;
   std::optional<ResultadoConversao> resultado_;
-  std::exception_ptr falha_;
+  TrabalhoEmSegundoPlano trabalho_;
 };
 
 }  // namespace trelmo::gui

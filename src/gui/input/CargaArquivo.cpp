@@ -1,6 +1,5 @@
 #include "gui/input/CargaArquivo.h"
 
-#include <QThread>
 #include <algorithm>
 
 #include "input/abre_planilha.h"
@@ -10,14 +9,13 @@
 
 namespace trelmo::gui {
 
-CargaArquivo::CargaArquivo(QObject* pai) : QObject(pai) {}
+CargaArquivo::CargaArquivo(QObject* pai) : QObject(pai) {
+  connect(&trabalho_, &TrabalhoEmSegundoPlano::Terminou, this, &CargaArquivo::Terminou);
+}
 
 CargaArquivo::~CargaArquivo() {
-  if (thread_ != nullptr) {
-    interromper_ = true;
-    thread_->wait();
-    delete thread_;
-  }
+  interromper_ = true;
+  trabalho_.Aguarda();
 }
 
 void CargaArquivo::Inicia(TipoArquivo tipo, std::filesystem::path arquivo, std::string separador) {
@@ -25,20 +23,9 @@ void CargaArquivo::Inicia(TipoArquivo tipo, std::filesystem::path arquivo, std::
   total_ = 0;
   interromper_ = false;
   resultado_ = {};
-  falha_ = nullptr;
-  thread_ = QThread::create([this, tipo, arquivo = std::move(arquivo), separador = std::move(separador)] {
-    try {
-      resultado_ = Le(tipo, arquivo, separador);
-    } catch (...) {
-      falha_ = std::current_exception();
-    }
+  trabalho_.Inicia([this, tipo, arquivo = std::move(arquivo), separador = std::move(separador)] {
+    resultado_ = Le(tipo, arquivo, separador);
   });
-  connect(thread_, &QThread::finished, this, [this] {
-    thread_->deleteLater();
-    thread_ = nullptr;
-    emit Terminou();
-  });
-  thread_->start();
 }
 
 ArquivoLidoPrevia CargaArquivo::Le(TipoArquivo tipo, const std::filesystem::path& arquivo,
@@ -74,7 +61,7 @@ ArquivoLidoPrevia CargaArquivo::Le(TipoArquivo tipo, const std::filesystem::path
 }
 
 ArquivoLidoPrevia CargaArquivo::Resultado() {
-  if (falha_) std::rethrow_exception(std::exchange(falha_, nullptr));
+  trabalho_.RelancaFalha();
   return std::exchange(resultado_, {});
 }
 

@@ -9,14 +9,12 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "gui/shell/TrabalhoEmSegundoPlano.h"
 #include "input/tipo_arquivo.h"
-
-class QThread;
 
 namespace trelmo {
 class GradePlanilha;
@@ -43,7 +41,7 @@ class CargaArquivo : public QObject {
   // Starts reading `arquivo` as `tipo` (`separador` cuts delimited lines).
   // One read at a time.
   void Inicia(TipoArquivo tipo, std::filesystem::path arquivo, std::string separador);
-  bool EmAndamento() const { return thread_ != nullptr; }
+  bool EmAndamento() const { return trabalho_.EmAndamento(); }
   // How far the read has come: done and total, in the reader's unit.
   std::uint64_t Feito() const { return feito_.load(std::memory_order_relaxed); }
   std::uint64_t Total() const { return total_.load(std::memory_order_relaxed); }
@@ -57,12 +55,11 @@ class CargaArquivo : public QObject {
  private:
   ArquivoLidoPrevia Le(TipoArquivo tipo, const std::filesystem::path& arquivo, const std::string& separador);
 
-  QThread* thread_ = nullptr;
   std::atomic<std::uint64_t> feito_{0};
   std::atomic<std::uint64_t> total_{0};
   std::atomic<bool> interromper_{false};
   ArquivoLidoPrevia resultado_;
-  std::exception_ptr falha_;
+  TrabalhoEmSegundoPlano trabalho_;
 };
 
 }  // namespace trelmo::gui
